@@ -1,0 +1,125 @@
+#include "Puzzle.h"
+
+#include "Platform.h"
+#include "RankInference.h"
+
+Puzzle::Puzzle(Platform &platform)
+    : m_platform(platform)
+{
+}
+
+const std::string &Puzzle::playerCell(int playerRow, int col) const
+{
+    return m_playerCells[playerRow == 1 ? 0 : 1][col];
+}
+
+void Puzzle::SwapValues(int &a, int &b)
+{
+    const int t = a;
+    a = b;
+    b = t;
+}
+
+void Puzzle::FormActivate()
+{
+    m_platform.randomize();
+    NewBtnClick();
+}
+
+void Puzzle::NewBtnClick()
+{
+    for (int i = 0; i < Players; ++i)
+        Strength[i] = i;
+    // Fisher-Yates: every one of the 8! orders is equally likely.
+    for (int n = Players - 1; n >= 1; --n) {
+        const int r = m_platform.random(n + 1);
+        SwapValues(Strength[n], Strength[r]);
+    }
+    solveSilently();
+    RestartBtnClick();
+}
+
+void Puzzle::setStrength(const std::array<int, Players> &strength)
+{
+    Strength = strength;
+    solveSilently();
+    RestartBtnClick();
+}
+
+void Puzzle::solveSilently()
+{
+    SilentSolve = true;
+    SolveBtnClick();
+    BestCount = MatchCount;
+    SilentSolve = false;
+}
+
+void Puzzle::RestartBtnClick()
+{
+    for (int c = 0; c < Players; ++c) {
+        m_playerCells[0][c] = letter(c);
+        m_playerCells[1][c] = letter(c);
+        for (int i = 0; i < Board::Cols; ++i)
+            m_board.setCell(c, i, Board::Blank);
+    }
+    Pick1 = -1;
+    Pick2 = -1;
+    MatchCount = 0;
+    m_log.clear();
+    RankingDone = false;
+}
+
+void Puzzle::ShowRanks(const std::string &W, const std::string &L)
+{
+    RankInference::ShowRanks(m_board, W, L);
+}
+
+void Puzzle::PlayerGridClick(int playerRow, int col)
+{
+    if (RankingDone)
+        RestartBtnClick();
+    const int c = col;
+    if (c == Pick1 || c == Pick2)
+        return;
+    if (playerRow == 1)
+        Pick1 = c;
+    else
+        Pick2 = c;
+    m_platform.repaintPlayerRow(playerRow);
+    if (Pick1 == -1 || Pick2 == -1)
+        return;
+
+    PickStrength1 = Strength[Pick1];
+    PickStrength2 = Strength[Pick2];
+    ++MatchCount;
+    const bool firstWins = PickStrength1 > PickStrength2;
+    const std::string W = letter(firstWins ? Pick1 : Pick2);
+    const std::string L = letter(firstWins ? Pick2 : Pick1);
+    m_log.add("Match " + std::to_string(MatchCount) + ": Player " + W + " over Player " + L);
+
+    m_platform.setBusyCursor(true);
+    m_platform.processEvents();
+    ShowRanks(W, L);
+    m_log.selectLast();
+    m_platform.pause(MatchPause);
+    m_platform.setBusyCursor(false);
+    Pick1 = -1;
+    Pick2 = -1;
+    m_platform.repaintPlayerRow(1);
+    m_platform.repaintPlayerRow(2);
+
+    if (!m_board.isComplete())
+        return;
+    m_platform.showMessage(verdict());
+    RankingDone = true;
+}
+
+std::string Puzzle::verdict() const
+{
+    if (BestCount >= MatchCount)
+        return "Ranking complete with minimum # of Matches!\rGood job!!";
+    if (MatchCount >= Goal)
+        return "OK, but I'm sure you can do better, try again";
+    return "Ranking completed in under 20 gemaes\rBut I can do it in " + std::to_string(BestCount)
+        + "!";
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Board.h"
+#include "MatchLog.h"
+
+#include <array>
+#include <string>
+
+class Platform;
+
+// One puzzle: the hidden order of strength, the current attempt, the board, the
+// two player rows and the match log. Everything the window shows is read from
+// here; the window forwards its events to the handlers below.
+//
+// Invariants between handlers: Strength is a permutation of 0..7 (the larger
+// value wins); Pick1 and Pick2 lie in -1..7 and never name the same player;
+// every board chain agrees with Strength; MatchLbl text is MatchCount.
+class Puzzle
+{
+public:
+    static constexpr int Players = 8;
+    static constexpr int Goal = 20;
+    static constexpr int MatchPause = 500;
+
+    explicit Puzzle(Platform &platform);
+
+    // Handlers.
+    void FormActivate();
+    void NewBtnClick();
+    void RestartBtnClick();
+    void SolveBtnClick();
+    void PlayerGridClick(int playerRow, int col);
+    void ShowRanks(const std::string &W, const std::string &L);
+
+    static void SwapValues(int &a, int &b);
+    static std::string letter(int player) { return std::string(1, char('A' + player)); }
+
+    // State, as the window shows it.
+    const Board &board() const { return m_board; }
+    Board &board() { return m_board; }
+    const std::string &playerCell(int playerRow, int col) const;
+    const MatchLog &log() const { return m_log; }
+    std::string matchLabel() const { return std::to_string(MatchCount); }
+
+    int pickStrength1() const { return PickStrength1; }
+    int pickStrength2() const { return PickStrength2; }
+    int pick1() const { return Pick1; }
+    int pick2() const { return Pick2; }
+    int pick(int playerRow) const { return playerRow == 1 ? Pick1 : Pick2; }
+    const std::array<int, Players> &strength() const { return Strength; }
+    int matchCount() const { return MatchCount; }
+    int bestCount() const { return BestCount; }
+    bool rankingDone() const { return RankingDone; }
+    bool silentSolve() const { return SilentSolve; }
+
+    // Sets a chosen hidden order and its BestCount (by a silent solve), then starts over.
+    void setStrength(const std::array<int, Players> &strength);
+
+private:
+    // A solver list: at most eight players, taken from the front.
+    struct List
+    {
+        std::array<std::string, Players> items;
+        int head = 0;
+        int tail = 0;
+
+        bool empty() const { return head == tail; }
+        int size() const { return tail - head; }
+        const std::string &front() const { return items[head]; }
+        const std::string &at(int i) const { return items[head + i]; }
+        void push(const std::string &s) { items[tail++] = s; }
+        void popFront() { ++head; }
+        void clear() { head = tail = 0; }
+    };
+    using Lists = std::array<List, 9>;
+
+    bool IsStronger(const std::string &x, const std::string &y) const;
+    void MergeLists(Lists &lists, int a, int b);
+    void ShowList(const List &list, int k, int ms);
+    void solveSilently();
+    std::string verdict() const;
+
+    Platform &m_platform;
+    Board m_board;
+    std::array<std::array<std::string, Players>, 2> m_playerCells;
+    MatchLog m_log;
+
+    int PickStrength1 = 0;
+    int PickStrength2 = 0;
+    int Pick1 = -1;
+    int Pick2 = -1;
+    std::array<int, Players> Strength {0, 1, 2, 3, 4, 5, 6, 7};
+    int MatchCount = 0;
+    int BestCount = 0;
+    bool RankingDone = false;
+    bool SilentSolve = false;
+};

@@ -1,0 +1,65 @@
+// The bottom-up merge sort that ranks the players one comparison at a time.
+#include "Platform.h"
+#include "Puzzle.h"
+
+bool Puzzle::IsStronger(const std::string &x, const std::string &y) const
+{
+    return Strength[x[0] - 'A'] > Strength[y[0] - 'A'];
+}
+
+void Puzzle::SolveBtnClick()
+{
+    MatchCount = 0;
+    m_log.clear();
+
+    Lists lists;
+    for (int k = 0; k < 9; ++k)
+        lists[k].push(std::string(1, char('A' + k)));
+
+    m_log.add("Form 4 sorted lists of 2 players each");
+    for (int k = 0; k < 4; ++k) {
+        MergeLists(lists, 2 * k, 2 * k + 1);
+        lists[k] = lists[8];
+    }
+    m_log.add("Form 2 sorted lists of 4 players each");
+    for (int k = 0; k < 2; ++k) {
+        MergeLists(lists, 2 * k, 2 * k + 1);
+        lists[k] = lists[8];
+    }
+    m_log.add("Form final sorted list of 8 players");
+    MergeLists(lists, 0, 1);
+    lists[0] = lists[8];
+    ShowList(lists[0], 0, 0);
+    RankingDone = true;
+}
+
+void Puzzle::MergeLists(Lists &lists, int a, int b)
+{
+    List &la = lists[a];
+    List &lb = lists[b];
+    List &out = lists[8];
+    out.clear();
+    while (!la.empty() && !lb.empty()) {
+        ++MatchCount;
+        List &winner = IsStronger(la.front(), lb.front()) ? la : lb;
+        List &loser = &winner == &la ? lb : la;
+        m_log.add("Match " + std::to_string(MatchCount) + ":  Player " + winner.front() + " over "
+                  + " Player " + loser.front());
+        out.push(winner.front());
+        winner.popFront();
+        m_log.selectLast();
+    }
+    List &rest = la.empty() ? lb : la;
+    for (; !rest.empty(); rest.popFront())
+        out.push(rest.front());
+}
+
+void Puzzle::ShowList(const List &list, int k, int ms)
+{
+    if (SilentSolve)
+        return;
+    for (int c = 0; c < Board::Cols; ++c)
+        m_board.setCell(k, c, c < list.size() ? list.at(c) : Board::Blank);
+    m_platform.processEvents();
+    m_platform.pause(ms);
+}
