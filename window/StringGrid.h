@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+// A one-row string grid that paints itself: a 2 px sunken frame, the
+// background, 1 px grid lines, and cells painted by whoever handles DrawCell.
+// Cells are stored column-major: Cells(col, row). There are no fixed columns
+// or rows, no editing, no selection highlight and no scroll bars.
+class StringGrid : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit StringGrid(QWidget *parent = nullptr);
+
+    QString Cells(int col, int row) const;
+    void setCells(int col, int row, const QString &text); // schedules a repaint of the cell
+
+    int Col() const { return m_col; }
+    void setCol(int col); // moves the current cell; raises no Click
+
+    int ColCount() const { return m_colWidths.size(); }
+    int RowCount() const { return m_rowHeights.size(); }
+    int FixedCols() const { return 0; }
+    int FixedRows() const { return 0; }
+    int ColWidths(int col) const { return m_colWidths.at(col); }
+    int RowHeights(int row) const { return m_rowHeights.at(row); }
+    int GridLineWidth() const { return 1; }
+    // Columns (rows) whose widths (heights) and lines up to and including them
+    // fit into the client area plus one line.
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+
+    // The cell's rectangle in widget coordinates, without its grid lines.
+    QRect CellRect(int col, int row) const;
+    // The column under a point in widget coordinates, or -1 outside the cells.
+    int colAt(const QPoint &pos) const;
+
+signals:
+    // A press on a cell, then release; or a keyboard move of the current cell.
+    // Col() already holds the new column.
+    void Click();
+    // Paint one cell. The painter has the grid's font, its text colour as pen
+    // and its background colour as brush.
+    void DrawCell(QPainter *painter, int col, int row, const QRect &rect);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QVector<QVector<QString>> m_cells; // [col][row]
+    QVector<int> m_colWidths;
+    QVector<int> m_rowHeights;
+    int m_col = 0;
+    bool m_selecting = false;
+};
