@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QString>
 #include <QVector>
@@ -22,6 +23,8 @@ public:
 
     int Col() const { return m_col; }
     void setCol(int col); // moves the current cell; raises no Click
+    int Row() const { return m_row; }
+    void setRow(int row); // moves the current cell; raises no Click
 
     int ColCount() const { return m_colWidths.size(); }
     int RowCount() const { return m_rowHeights.size(); }
@@ -30,6 +33,12 @@ public:
     int ColWidths(int col) const { return m_colWidths.at(col); }
     int RowHeights(int row) const { return m_rowHeights.at(row); }
     int GridLineWidth() const { return 1; }
+    // Resizing keeps the cells that remain and the default size for new ones.
+    void setColCount(int count);
+    void setRowCount(int count);
+    void setColWidths(int col, int width);
+    void setRowHeights(int row, int height);
+    QColor GridLineColor() const { return m_lineColor; }
     // Columns (rows) whose widths (heights) and lines up to and including them
     // fit into the client area plus one line.
     int VisibleColCount() const;
@@ -39,6 +48,11 @@ public:
     QRect CellRect(int col, int row) const;
     // The column under a point in widget coordinates, or -1 outside the cells.
     int colAt(const QPoint &pos) const;
+    // The row under a point in widget coordinates, or -1 outside the cells.
+    int rowAt(const QPoint &pos) const;
+
+    // The size at which every cell is fully visible.
+    QSize sizeHint() const override;
 
 signals:
     // A press on a cell, then release; or a keyboard move of the current cell.
@@ -56,9 +70,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Moves the current cell; returns whether it changed.
+    bool moveCurrent(int col, int row);
+
     QVector<QVector<QString>> m_cells; // [col][row]
     QVector<int> m_colWidths;
     QVector<int> m_rowHeights;
     int m_col = 0;
-    bool m_selecting = false;
+    int m_row = 0;
+    bool m_selecting = false; // a left press on a cell, not yet released
+    QColor m_lineColor;
 };

@@ -1,0 +1,312 @@
+#include "StringGrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int DefaultColCount = 8;
+constexpr int DefaultRowCount = 1;
+constexpr int DefaultColWidth = 24;
+constexpr int DefaultRowHeight = 24;
+
+// Index of the cell whose extent (its size plus the line after it) holds pos,
+// counting from start; -1 when pos lies before the first or after the last.
+int cellAt(const QVector<int> &sizes, int lineWidth, int start, int pos)
+{
+    if (pos < start)
+        return -1;
+    int end = start;
+    for (int i = 0; i < sizes.size(); ++i) {
+        end += sizes.at(i) + lineWidth;
+        if (pos < end)
+            return i;
+    }
+    return -1;
+}
+
+// How many leading cells, each with its line, fit into extent plus one line.
+int fullyVisible(const QVector<int> &sizes, int lineWidth, int extent)
+{
+    int used = 0;
+    int count = 0;
+    for (int size : sizes) {
+        used += size + lineWidth;
+        if (used > extent + lineWidth)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+// The extent of all cells with the lines between them.
+int totalExtent(const QVector<int> &sizes, int lineWidth)
+{
+    int total = 0;
+    for (int size : sizes)
+        total += size + lineWidth;
+    return sizes.isEmpty() ? 0 : total - lineWidth;
+}
+
+} // namespace
+
+StringGrid::StringGrid(QWidget *parent)
+    : QFrame(parent)
+    , m_cells(DefaultColCount, QVector<QString>(DefaultRowCount))
+    , m_colWidths(DefaultColCount, DefaultColWidth)
+    , m_rowHeights(DefaultRowCount, DefaultRowHeight)
+    , m_lineColor(192, 192, 192)
+{
+    // WinPanel is the classic 2 px sunken edge of a grid control.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QString StringGrid::Cells(int col, int row) const
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return QString();
+    return m_cells.at(col).at(row);
+}
+
+void StringGrid::setCells(int col, int row, const QString &text)
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return;
+    m_cells[col][row] = text;
+    update(CellRect(col, row));
+}
+
+void StringGrid::setCol(int col)
+{
+    moveCurrent(col, m_row);
+}
+
+void StringGrid::setRow(int row)
+{
+    moveCurrent(m_col, row);
+}
+
+bool StringGrid::moveCurrent(int col, int row)
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return false;
+    if (col == m_col && row == m_row)
+        return false;
+    m_col = col;
+    m_row = row;
+    return true;
+}
+
+void StringGrid::setColCount(int count)
+{
+    count = qMax(0, count);
+    m_colWidths.resize(count, DefaultColWidth);
+    m_cells.resize(count, QVector<QString>(RowCount()));
+    m_col = qBound(0, m_col, qMax(0, count - 1));
+    updateGeometry();
+    update();
+}
+
+void StringGrid::setRowCount(int count)
+{
+    count = qMax(0, count);
+    m_rowHeights.resize(count, DefaultRowHeight);
+    for (QVector<QString> &column : m_cells)
+        column.resize(count);
+    m_row = qBound(0, m_row, qMax(0, count - 1));
+    updateGeometry();
+    update();
+}
+
+void StringGrid::setColWidths(int col, int width)
+{
+    if (col < 0 || col >= ColCount())
+        return;
+    m_colWidths[col] = qMax(0, width);
+    updateGeometry();
+    update();
+}
+
+void StringGrid::setRowHeights(int row, int height)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    m_rowHeights[row] = qMax(0, height);
+    updateGeometry();
+    update();
+}
+
+int StringGrid::VisibleColCount() const
+{
+    return fullyVisible(m_colWidths, GridLineWidth(), contentsRect().width());
+}
+
+int StringGrid::VisibleRowCount() const
+{
+    return fullyVisible(m_rowHeights, GridLineWidth(), contentsRect().height());
+}
+
+QRect StringGrid::CellRect(int col, int row) const
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return QRect();
+    const QRect client = contentsRect();
+    int x = client.left();
+    for (int c = 0; c < col; ++c)
+        x += m_colWidths.at(c) + GridLineWidth();
+    int y = client.top();
+    for (int r = 0; r < row; ++r)
+        y += m_rowHeights.at(r) + GridLineWidth();
+    return QRect(x, y, m_colWidths.at(col), m_rowHeights.at(row));
+}
+
+int StringGrid::colAt(const QPoint &pos) const
+{
+    const QRect client = contentsRect();
+    if (!client.contains(pos))
+        return -1;
+    return cellAt(m_colWidths, GridLineWidth(), client.left(), pos.x());
+}
+
+int StringGrid::rowAt(const QPoint &pos) const
+{
+    const QRect client = contentsRect();
+    if (!client.contains(pos))
+        return -1;
+    return cellAt(m_rowHeights, GridLineWidth(), client.top(), pos.y());
+}
+
+QSize StringGrid::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return QSize(totalExtent(m_colWidths, GridLineWidth()) + frame,
+        totalExtent(m_rowHeights, GridLineWidth()) + frame);
+}
+
+void StringGrid::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect client = contentsRect();
+    painter.save();
+    painter.setClipRect(client);
+    painter.fillRect(client, palette().color(QPalette::Base));
+
+    // Each line lies to the right of (below) its cell and runs along the cells only.
+    const int line = GridLineWidth();
+    const int cellsWidth = totalExtent(m_colWidths, line) + line;
+    const int cellsHeight = totalExtent(m_rowHeights, line) + line;
+    int x = client.left();
+    for (int width : m_colWidths) {
+        x += width;
+        painter.fillRect(x, client.top(), line, cellsHeight, m_lineColor);
+        x += line;
+    }
+    int y = client.top();
+    for (int height : m_rowHeights) {
+        y += height;
+        painter.fillRect(client.left(), y, cellsWidth, line, m_lineColor);
+        y += line;
+    }
+    painter.restore();
+
+    for (int col = 0; col < ColCount(); ++col) {
+        for (int row = 0; row < RowCount(); ++row) {
+            const QRect rect = CellRect(col, row);
+            const QRect visible = rect.intersected(client);
+            if (visible.isEmpty() || !event->region().intersects(visible))
+                continue;
+            painter.save();
+            painter.setClipRect(visible);
+            painter.setFont(font());
+            painter.setPen(palette().color(QPalette::Text));
+            painter.setBrush(palette().color(QPalette::Base));
+            emit DrawCell(&painter, col, row, rect);
+            painter.restore();
+        }
+    }
+
+    drawFrame(&painter);
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    // A double click arrives here too (QWidget's default), so it starts a second click.
+    if (event->button() != Qt::LeftButton) {
+        QFrame::mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const int col = colAt(pos);
+    const int row = rowAt(pos);
+    if (col < 0 || row < 0) {
+        m_selecting = false;
+        return;
+    }
+    moveCurrent(col, row);
+    m_selecting = true;
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_selecting || !(event->buttons() & Qt::LeftButton)) {
+        QFrame::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const int col = colAt(pos);
+    const int row = rowAt(pos);
+    if (col >= 0 && row >= 0)
+        moveCurrent(col, row);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_selecting) {
+        QFrame::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    const int col = colAt(pos);
+    const int row = rowAt(pos);
+    if (col >= 0 && row >= 0)
+        moveCurrent(col, row);
+    m_selecting = false;
+    emit Click();
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    int col = m_col;
+    int row = m_row;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    case Qt::Key_Home:
+        col = 0;
+        break;
+    case Qt::Key_End:
+        col = ColCount() - 1;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (moveCurrent(col, row))
+        emit Click();
+}

@@ -1,0 +1,26 @@
+#include "VorkelUtils.h"
+
+#include "StringGrid.h"
+
+void SizeGridToCells(StringGrid *Grid)
+{
+    // Growing one pixel at a time absorbs the grid lines and the frame without
+    // computing them.
+    int width = 0;
+    for (int col = 0; col < Grid->ColCount(); ++col)
+        width += Grid->ColWidths(col);
+    Grid->resize(width, Grid->height());
+    do {
+        Grid->resize(Grid->width() + 1, Grid->height());
+    } while (Grid->VisibleColCount() + Grid->FixedCols() != Grid->ColCount());
+
+    int height = 0;
+    for (int row = 0; row < Grid->RowCount(); ++row)
+        height += Grid->RowHeights(row);
+    Grid->resize(Grid->width(), height);
+    do {
+        Grid->resize(Grid->width(), Grid->height() + 1);
+    } while (Grid->VisibleRowCount() + Grid->FixedRows() != Grid->RowCount());
+
+    Grid->update();
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class StringGrid;
+
+// Resizes the grid to the smallest size above the plain sum of its cell sizes
+// at which every column and every row is fully visible.
+void SizeGridToCells(StringGrid *Grid);
