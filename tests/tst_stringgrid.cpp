@@ -1,0 +1,405 @@
+#include "StringGrid.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// The size at which 8 columns and 1 row of 24 px are all fully visible.
+constexpr QSize FittedSize(203, 28);
+
+QPoint cellCentre(const StringGrid &grid, int col)
+{
+    return grid.CellRect(col, 0).center();
+}
+
+// Records Col() at each Click, so a test sees the column the handler would see.
+struct ClickLog
+{
+    QList<int> cols;
+    QMetaObject::Connection connection;
+    explicit ClickLog(StringGrid &grid)
+        : connection(QObject::connect(
+            &grid, &StringGrid::Click, &grid, [this, &grid] { cols << grid.Col(); }))
+    { }
+    ~ClickLog() { QObject::disconnect(connection); }
+};
+
+// Collects the rectangles of the paint events a widget receives.
+class PaintRecorder : public QObject
+{
+public:
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+class TestStringGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaults();
+    void visibleCounts_data();
+    void visibleCounts();
+    void click_data();
+    void click();
+    void drag_data();
+    void drag();
+    void doubleClick();
+    void keys_data();
+    void keys();
+    void otherKeysGoToBase();
+    void paintWithoutHandler_data();
+    void paintWithoutHandler();
+    void drawCellPerCell();
+    void drawCellIsClippedToCell();
+    void setCellsRepaintsOnlyThatCell();
+
+private:
+    void showGrid(const QSize &size);
+    StringGrid *m_grid = nullptr;
+};
+
+void TestStringGrid::init()
+{
+    m_grid = new StringGrid;
+}
+
+void TestStringGrid::cleanup()
+{
+    delete m_grid;
+    m_grid = nullptr;
+}
+
+void TestStringGrid::showGrid(const QSize &size)
+{
+    m_grid->resize(size);
+    m_grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_grid));
+}
+
+void TestStringGrid::defaults()
+{
+    StringGrid &grid = *m_grid;
+    QCOMPARE(grid.ColCount(), 8);
+    QCOMPARE(grid.RowCount(), 1);
+    QCOMPARE(grid.FixedCols(), 0);
+    QCOMPARE(grid.FixedRows(), 0);
+    for (int col = 0; col < grid.ColCount(); ++col)
+        QCOMPARE(grid.ColWidths(col), 24);
+    QCOMPARE(grid.RowHeights(0), 24);
+    QCOMPARE(grid.Col(), 0);
+    QCOMPARE(grid.focusPolicy(), Qt::StrongFocus);
+
+    grid.resize(FittedSize);
+    QCOMPARE(grid.frameWidth(), 2);
+    QCOMPARE(grid.contentsRect(), QRect(2, 2, 199, 24));
+    QCOMPARE(grid.sizeHint(), FittedSize);
+    // Cell c starts 25 px after cell c - 1: 24 px of cell and a 1 px line.
+    QCOMPARE(grid.CellRect(0, 0), QRect(2, 2, 24, 24));
+    QCOMPARE(grid.CellRect(7, 0), QRect(177, 2, 24, 24));
+}
+
+void TestStringGrid::visibleCounts_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("fitted") << FittedSize << 8 << 1;
+    QTest::newRow("one px narrow and short") << QSize(202, 27) << 7 << 0;
+    QTest::newRow("plain sum of widths") << QSize(192, 24) << 7 << 0;
+    QTest::newRow("seven fit exactly") << QSize(178, 28) << 7 << 1;
+    QTest::newRow("seven less one px") << QSize(177, 28) << 6 << 1;
+    QTest::newRow("last line shown") << QSize(204, 29) << 8 << 1;
+    QTest::newRow("much larger") << QSize(400, 100) << 8 << 1;
+    QTest::newRow("frame only") << QSize(4, 4) << 0 << 0;
+}
+
+void TestStringGrid::visibleCounts()
+{
+    QFETCH(QSize, size);
+    m_grid->resize(size);
+    QTEST(m_grid->VisibleColCount(), "cols");
+    QTEST(m_grid->VisibleRowCount(), "rows");
+}
+
+void TestStringGrid::click_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<int>("expectedCol"); // -1: no click, Col stays 0
+
+    for (int col = 0; col < 8; ++col) {
+        // Centre of cell c in a fitted grid.
+        QTest::addRow("cell %d", col)
+            << FittedSize << Qt::LeftButton << QPoint(14 + 25 * col, 14) << col;
+    }
+    QTest::newRow("line after cell 3") << FittedSize << Qt::LeftButton << QPoint(101, 14) << 3;
+    QTest::newRow("first pixel of cell 4") << FittedSize << Qt::LeftButton << QPoint(102, 14) << 4;
+    QTest::newRow("right button") << FittedSize << Qt::RightButton << QPoint(89, 14) << -1;
+    QTest::newRow("frame") << FittedSize << Qt::LeftButton << QPoint(1, 14) << -1;
+    QTest::newRow("past last column") << QSize(260, 28) << Qt::LeftButton << QPoint(230, 14) << -1;
+    QTest::newRow("below the row") << QSize(203, 60) << Qt::LeftButton << QPoint(64, 40) << -1;
+}
+
+void TestStringGrid::click()
+{
+    QFETCH(QSize, size);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, pos);
+    QFETCH(int, expectedCol);
+
+    showGrid(size);
+    ClickLog log(*m_grid);
+    QTest::mousePress(m_grid, button, {}, pos);
+    QTest::mouseRelease(m_grid, button, {}, pos);
+
+    if (expectedCol < 0) {
+        QCOMPARE(log.cols, QList<int>());
+        QCOMPARE(m_grid->Col(), 0);
+    } else {
+        QCOMPARE(log.cols, QList<int>({expectedCol}));
+        QCOMPARE(m_grid->Col(), expectedCol);
+    }
+}
+
+void TestStringGrid::drag_data()
+{
+    QTest::addColumn<int>("pressCol"); // -1: past the last column
+    QTest::addColumn<QList<int>>("moveCols"); // -1: past the last column
+    QTest::addColumn<int>("releaseCol");
+    QTest::addColumn<QList<int>>("expectedClicks");
+
+    QTest::newRow("2 to 5") << 2 << QList<int> {3, 4, 5} << 5 << QList<int> {5};
+    QTest::newRow("6 back to 1") << 6 << QList<int> {4, 1} << 1 << QList<int> {1};
+    QTest::newRow("out and back") << 2 << QList<int> {-1, 4} << 4 << QList<int> {4};
+    QTest::newRow("release outside keeps last cell")
+        << 2 << QList<int> {5, -1} << -1 << QList<int> {5};
+    QTest::newRow("press outside") << -1 << QList<int> {4} << 4 << QList<int> {};
+}
+
+void TestStringGrid::drag()
+{
+    QFETCH(int, pressCol);
+    QFETCH(QList<int>, moveCols);
+    QFETCH(int, releaseCol);
+    QFETCH(QList<int>, expectedClicks);
+
+    showGrid(QSize(260, 28));
+    const auto point
+        = [this](int col) { return col < 0 ? QPoint(240, 14) : cellCentre(*m_grid, col); };
+    ClickLog log(*m_grid);
+    QTest::mousePress(m_grid, Qt::LeftButton, {}, point(pressCol));
+    int current = pressCol < 0 ? 0 : pressCol;
+    for (int col : moveCols) {
+        QTest::mouseMove(m_grid, point(col));
+        if (pressCol >= 0 && col >= 0)
+            current = col;
+        QCOMPARE(m_grid->Col(), current); // follows the pointer while the button is held
+    }
+    QCOMPARE(log.cols, QList<int>());
+    QTest::mouseRelease(m_grid, Qt::LeftButton, {}, point(releaseCol));
+    QCOMPARE(log.cols, expectedClicks);
+}
+
+void TestStringGrid::doubleClick()
+{
+    // What X delivers for a double click: press, release, double click, release.
+    showGrid(FittedSize);
+    ClickLog log(*m_grid);
+    const QPoint pos = cellCentre(*m_grid, 3);
+    QTest::mousePress(m_grid, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(m_grid, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(m_grid, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(m_grid, Qt::LeftButton, {}, pos);
+    QCOMPARE(log.cols, QList<int>({3, 3}));
+}
+
+void TestStringGrid::keys_data()
+{
+    QTest::addColumn<int>("startCol");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("expectedCol");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Right 0") << 0 << Qt::Key_Right << 1 << 1;
+    QTest::newRow("Right 6") << 6 << Qt::Key_Right << 7 << 1;
+    QTest::newRow("Right at last") << 7 << Qt::Key_Right << 7 << 0;
+    QTest::newRow("Left 4") << 4 << Qt::Key_Left << 3 << 1;
+    QTest::newRow("Left at first") << 0 << Qt::Key_Left << 0 << 0;
+    QTest::newRow("Home 5") << 5 << Qt::Key_Home << 0 << 1;
+    QTest::newRow("Home at first") << 0 << Qt::Key_Home << 0 << 0;
+    QTest::newRow("End 2") << 2 << Qt::Key_End << 7 << 1;
+    QTest::newRow("End at last") << 7 << Qt::Key_End << 7 << 0;
+    QTest::newRow("Up, one row") << 3 << Qt::Key_Up << 3 << 0;
+    QTest::newRow("Down, one row") << 3 << Qt::Key_Down << 3 << 0;
+}
+
+void TestStringGrid::keys()
+{
+    QFETCH(int, startCol);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, expectedCol);
+    QFETCH(int, clicks);
+
+    showGrid(FittedSize);
+    m_grid->setCol(startCol);
+    ClickLog log(*m_grid);
+    QTest::keyClick(m_grid, key);
+    QCOMPARE(m_grid->Col(), expectedCol);
+    QCOMPARE(log.cols, clicks ? QList<int> {expectedCol} : QList<int> {});
+}
+
+void TestStringGrid::otherKeysGoToBase()
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *first = new StringGrid;
+    auto *second = new StringGrid;
+    layout->addWidget(first);
+    layout->addWidget(second);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    first->setFocus();
+    QSignalSpy clicks(first, &StringGrid::Click);
+
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(first, &letter);
+    QVERIFY(!letter.isAccepted());
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(second->hasFocus());
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(first->Col(), 0);
+}
+
+void TestStringGrid::paintWithoutHandler_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QString>("expected"); // "base", "line" or "frame"
+
+    QTest::newRow("cell 0 with text") << QPoint(6, 6) << "base";
+    QTest::newRow("cell 7") << QPoint(190, 14) << "base";
+    QTest::newRow("line after cell 0") << QPoint(26, 14) << "line";
+    QTest::newRow("line after cell 6") << QPoint(176, 3) << "line";
+    QTest::newRow("line after cell 7") << QPoint(201, 14) << "line";
+    QTest::newRow("line below the row") << QPoint(14, 26) << "line";
+    QTest::newRow("lines cross") << QPoint(26, 26) << "line";
+    QTest::newRow("past the last column") << QPoint(220, 14) << "base";
+    QTest::newRow("below the row's line") << QPoint(14, 34) << "base";
+    QTest::newRow("column line stops at the row's line") << QPoint(26, 34) << "base";
+    QTest::newRow("row line stops after last column") << QPoint(220, 26) << "base";
+    QTest::newRow("frame top left") << QPoint(0, 0) << "frame";
+    QTest::newRow("frame inner bottom right") << QPoint(238, 38) << "frame";
+}
+
+void TestStringGrid::paintWithoutHandler()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QString, expected);
+
+    m_grid->resize(240, 40);
+    m_grid->setCells(0, 0, QStringLiteral("A"));
+    const QImage image = m_grid->grab().toImage();
+    QCOMPARE(image.size(), QSize(240, 40));
+    const QColor base = m_grid->palette().color(QPalette::Base);
+    const QColor colour = image.pixelColor(pixel);
+    if (expected == QLatin1String("base"))
+        QCOMPARE(colour, base);
+    else if (expected == QLatin1String("line"))
+        QCOMPARE(colour, m_grid->GridLineColor());
+    else
+        QVERIFY(colour != base && colour != m_grid->GridLineColor());
+}
+
+void TestStringGrid::drawCellPerCell()
+{
+    struct Call
+    {
+        int col;
+        int row;
+        QRect rect;
+        QFont font;
+        QColor pen;
+        QColor brush;
+        QRect clip;
+    };
+    QList<Call> calls;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    m_grid->setFont(font);
+    m_grid->resize(FittedSize);
+    connect(m_grid, &StringGrid::DrawCell, this,
+        [&calls](QPainter *painter, int col, int row, const QRect &rect) {
+            calls.append({col, row, rect, painter->font(), painter->pen().color(),
+                painter->brush().color(), painter->clipBoundingRect().toAlignedRect()});
+        });
+
+    m_grid->grab();
+
+    QCOMPARE(calls.size(), 8);
+    for (int col = 0; col < 8; ++col) {
+        const Call &call = calls.at(col);
+        QCOMPARE(call.col, col);
+        QCOMPARE(call.row, 0);
+        QCOMPARE(call.rect, QRect(2 + 25 * col, 2, 24, 24));
+        QCOMPARE(call.clip, call.rect);
+        QCOMPARE(call.font.pixelSize(), 11);
+        QCOMPARE(call.pen, m_grid->palette().color(QPalette::Text));
+        QCOMPARE(call.brush, m_grid->palette().color(QPalette::Base));
+    }
+}
+
+void TestStringGrid::drawCellIsClippedToCell()
+{
+    m_grid->resize(FittedSize);
+    connect(m_grid, &StringGrid::DrawCell, this,
+        [](QPainter *painter, int col, int, const QRect &rect) {
+            if (col == 3)
+                painter->fillRect(rect.adjusted(-10, -10, 10, 10), Qt::red);
+            else
+                painter->fillRect(rect, painter->brush()); // as the rank grids do
+        });
+
+    const QImage image = m_grid->grab().toImage();
+    const QRect cell3 = m_grid->CellRect(3, 0);
+    QCOMPARE(image.pixelColor(cell3.topLeft()), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(cell3.bottomRight()), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(cell3.left() - 1, 14), m_grid->GridLineColor());
+    QCOMPARE(image.pixelColor(cell3.right() + 1, 14), m_grid->GridLineColor());
+    QCOMPARE(image.pixelColor(cell3.right() + 2, 14), m_grid->palette().color(QPalette::Base));
+}
+
+void TestStringGrid::setCellsRepaintsOnlyThatCell()
+{
+    showGrid(FittedSize);
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    m_grid->installEventFilter(&recorder);
+
+    m_grid->setCells(5, 0, QStringLiteral("E"));
+    QCOMPARE(m_grid->Cells(5, 0), QStringLiteral("E"));
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    QCOMPARE(recorder.painted, QRegion(m_grid->CellRect(5, 0)));
+}
+
+QTEST_MAIN(TestStringGrid)
+#include "tst_stringgrid.moc"
