@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A Platform for tests: records every call as a short event string ("repaint 1",
+// "events", "busy on", "busy off", "pause 500", "message <text>", "randomize",
+// "random 8"), never pauses, draws from a seeded generator, and can run a hook
+// inside processEvents() or showMessage(), where the window would dispatch input.
+class FakePlatform : public Platform
+{
+public:
+    explicit FakePlatform(unsigned seed = 1) : m_rng(seed) { }
+
+    const std::vector<std::string> &calls() const { return m_calls; }
+    void clear()
+    {
+        m_calls.clear();
+        m_messages.clear();
+    }
+    const std::vector<std::string> &messages() const { return m_messages; }
+    void seed(unsigned s) { m_rng.seed(s); }
+
+    // Hooks run on every call; a hook may replace or clear itself.
+    void setOnProcessEvents(std::function<void()> hook) { m_onProcessEvents = std::move(hook); }
+    void setOnMessage(std::function<void(const std::string &)> hook)
+    {
+        m_onMessage = std::move(hook);
+    }
+    // Recording can be switched off for long loops.
+    void setRecording(bool on) { m_recording = on; }
+
+    void repaintPlayerRow(int row) override { record("repaint " + std::to_string(row)); }
+    void processEvents() override
+    {
+        record("events");
+        if (auto hook = m_onProcessEvents)
+            hook();
+    }
+    void setBusyCursor(bool busy) override { record(busy ? "busy on" : "busy off"); }
+    void pause(int ms) override { record("pause " + std::to_string(ms)); }
+    void showMessage(const std::string &text) override
+    {
+        record("message " + text);
+        m_messages.push_back(text);
+        if (auto hook = m_onMessage)
+            hook(text);
+    }
+    void randomize() override { record("randomize"); }
+    int random(int n) override
+    {
+        record("random " + std::to_string(n));
+        return std::uniform_int_distribution<int>(0, n - 1)(m_rng);
+    }
+
+private:
+    void record(std::string call)
+    {
+        if (m_recording)
+            m_calls.push_back(std::move(call));
+    }
+
+    std::mt19937 m_rng;
+    std::vector<std::string> m_calls;
+    std::vector<std::string> m_messages;
+    std::function<void()> m_onProcessEvents;
+    std::function<void(const std::string &)> m_onMessage;
+    bool m_recording = true;
+};
