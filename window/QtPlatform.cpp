@@ -1,0 +1,86 @@
+#include "QtPlatform.h"
+
+#include "StringGrid.h"
+#include "U_Quillory.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QThread>
+
+#include <chrono>
+
+namespace {
+
+unsigned clockSeed()
+{
+    return static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+QtPlatform::QtPlatform(TForm1 &form) : m_form(form), m_rng(clockSeed()) { }
+
+QtPlatform::~QtPlatform()
+{
+    setBusyCursor(false);
+}
+
+void QtPlatform::repaintPlayerRow(int row)
+{
+    m_form.mirror();
+    (row == 1 ? m_form.PlayerGrid1 : m_form.PlayerGrid2)->repaint();
+}
+
+void QtPlatform::processEvents()
+{
+    m_form.mirror();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPlatform::setBusyCursor(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::pause(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(m_pauseOverride.value_or(ms)));
+}
+
+void QtPlatform::showMessage(const std::string &text)
+{
+    m_form.mirror();
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+        QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok,
+        &m_form);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    m_activateAgain = true;
+}
+
+void QtPlatform::randomize()
+{
+    m_rng.seed(clockSeed());
+}
+
+int QtPlatform::random(int n)
+{
+    return std::uniform_int_distribution<int>(0, n - 1)(m_rng);
+}
+
+bool QtPlatform::takeActivateAgain()
+{
+    const bool again = m_activateAgain;
+    m_activateAgain = false;
+    return again;
+}

@@ -1,0 +1,288 @@
+#include "U_Quillory.h"
+
+#include "StringGrid.h"
+#include "VorkelUtils.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStringList>
+
+namespace {
+
+constexpr int ClientWidth = 632;
+constexpr int ClientHeight = 448;
+constexpr int LogItemHeight = 14;
+
+const QStringList MemoLines = {
+    QStringLiteral("8 tennis players must be ranked playing less than "),
+    QStringLiteral("20 matches.  You may assume that  if player A "),
+    QStringLiteral("defeats player B and player B defeats player C, "),
+    QStringLiteral("then player A would defeat player C even though "),
+    QStringLiteral("they do not actually play the match. "),
+    QString(),
+    QStringLiteral("Select a player from each row below to define "),
+    QStringLiteral("each match.   The grids at right will display partial "),
+    QStringLiteral("rankings based on matches played"),
+};
+
+const QString Credit
+    = QStringLiteral("The Quillory  \u00b7  rank eight players in under 20 matches");
+
+QFont arial(int pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this), m_puzzle(m_platform)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("The Quillory"));
+    setFont(arial(11));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(ClientWidth, ClientHeight);
+
+    createControls();
+
+    connect(SolveBtn, &QPushButton::clicked, this, &TForm1::SolveBtnClick);
+    connect(RestartBtn, &QPushButton::clicked, this, &TForm1::RestartBtnClick);
+    connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
+    for (StringGrid *grid : {PlayerGrid1, PlayerGrid2}) {
+        connect(grid, &StringGrid::Click, this, [this, grid] { PlayerGridClick(grid); });
+        connect(grid, &StringGrid::DrawCell, this,
+            [this, grid](QPainter *canvas, int col, int row, const QRect &rect) {
+                PlayerGridDrawCell(grid, canvas, col, row, rect);
+            });
+    }
+    for (StringGrid *grid : {StringGrid3, StringGrid4, StringGrid5, StringGrid6, StringGrid7,
+             StringGrid8, StringGrid9, StringGrid10}) {
+        connect(grid, &StringGrid::DrawCell, this,
+            [this, grid](QPainter *canvas, int col, int row, const QRect &rect) {
+                RankGridDrawCell(grid, canvas, col, row, rect);
+            });
+    }
+
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    // Created bottom to top: a later control lies above the earlier ones.
+    auto label = [this](const char *name, const QString &caption, int x, int y, int pixelSize) {
+        auto *l = new QLabel(caption, this);
+        l->setObjectName(QLatin1String(name));
+        if (pixelSize)
+            l->setFont(arial(pixelSize));
+        l->move(x, y);
+        l->adjustSize();
+        return l;
+    };
+    auto button = [this](const char *name, const QString &caption, int x, int y) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, y, 89, 25);
+        return b;
+    };
+    auto grid = [this](const char *name, int x, int y) {
+        auto *g = new StringGrid(this);
+        g->setObjectName(QLatin1String(name));
+        g->setGeometry(x, y, 209, 33);
+        return g;
+    };
+
+    Label1 = label("Label1", QStringLiteral("VS."), 184, 200, 19);
+    Label2 = label("Label2", QStringLiteral("Known Ranks "), 352, 24, 0);
+    Label3 = label("Label3", QStringLiteral("High to low"), 496, 24, 0);
+    Label4 = label("Label4", QStringLiteral("Player #1"), 16, 176, 13);
+    Label5 = label("Label5", QStringLiteral("Player #2"), 16, 232, 13);
+    MatchLbl = label("MatchLbl", QStringLiteral("0"), 248, 278, 19);
+    Label7 = label("Label7", QStringLiteral("Matches"), 278, 280, 16);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 16, 289, 137);
+    Memo1->setPlainText(MemoLines.join(QLatin1Char('\n')));
+    Memo1->setReadOnly(true);
+    Memo1->setTabChangesFocus(true);
+    QPalette memo = Memo1->palette();
+    memo.setColor(QPalette::Base, Qt::yellow);
+    memo.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(memo);
+
+    SolveBtn = button("SolveBtn", QStringLiteral("Solve"), 248, 320);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(16, 272, 209, 137);
+    ListBox1->setUniformItemSizes(true);
+
+    PlayerGrid1 = grid("PlayerGrid1", 96, 167);
+    PlayerGrid2 = grid("PlayerGrid2", 96, 223);
+    StringGrid3 = grid("StringGrid3", 360, 48);
+    StringGrid4 = grid("StringGrid4", 360, 95);
+    StringGrid5 = grid("StringGrid5", 360, 142);
+    StringGrid6 = grid("StringGrid6", 359, 189);
+    StringGrid7 = grid("StringGrid7", 359, 235);
+    StringGrid8 = grid("StringGrid8", 359, 282);
+    StringGrid9 = grid("StringGrid9", 359, 329);
+    StringGrid10 = grid("StringGrid10", 359, 376);
+
+    RestartBtn = button("RestartBtn", QStringLiteral("Start over"), 248, 352);
+    NewBtn = button("NewBtn", QStringLiteral("New  players"), 248, 384);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, 429, ClientWidth, 19);
+    auto *panel = new QLabel(Credit, StatusBar1);
+    panel->setAlignment(Qt::AlignCenter);
+    StatusBar1->addWidget(panel, 1);
+
+    QWidget *tabOrder[] = {Memo1, SolveBtn, ListBox1, PlayerGrid1, PlayerGrid2, StringGrid3,
+        StringGrid4, StringGrid5, StringGrid6, StringGrid7, StringGrid8, StringGrid9, StringGrid10,
+        RestartBtn, NewBtn};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The window counts as activated once it is first shown, whether or not
+    // the window system reports it.
+    if (!m_shown) {
+        m_shown = true;
+        QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::FormActivate()
+{
+    RankGrids = {StringGrid3, StringGrid4, StringGrid5, StringGrid6, StringGrid7, StringGrid8,
+        StringGrid9, StringGrid10};
+    m_puzzle.FormActivate();
+    for (StringGrid *grid : RankGrids)
+        SizeGridToCells(grid);
+    SizeGridToCells(PlayerGrid1);
+    SizeGridToCells(PlayerGrid2);
+    mirror();
+}
+
+void TForm1::PlayerGridClick(QObject *Sender)
+{
+    auto *grid = static_cast<StringGrid *>(Sender);
+    m_puzzle.PlayerGridClick(grid == PlayerGrid1 ? 1 : 2, grid->Col());
+    mirror();
+    // Closing the verdict box hands the focus back to this window.
+    if (m_platform.takeActivateAgain())
+        FormActivate();
+}
+
+void TForm1::PlayerGridDrawCell(
+    QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect)
+{
+    auto *grid = static_cast<StringGrid *>(Sender);
+    QFont font = Canvas->font();
+    font.setBold((grid == PlayerGrid1 && ACol == m_puzzle.pick1())
+        || (grid == PlayerGrid2 && ACol == m_puzzle.pick2()));
+    Canvas->setFont(font);
+    Canvas->drawText(Rect.translated(4, 4), Qt::AlignLeft | Qt::AlignTop, grid->Cells(ACol, ARow));
+}
+
+void TForm1::NewBtnClick()
+{
+    m_puzzle.NewBtnClick();
+    mirror();
+}
+
+void TForm1::RestartBtnClick()
+{
+    m_puzzle.RestartBtnClick();
+    mirror();
+}
+
+void TForm1::ShowRanks(const std::string &W, const std::string &L)
+{
+    m_puzzle.ShowRanks(W, L);
+    mirror();
+}
+
+void TForm1::SolveBtnClick()
+{
+    m_puzzle.SolveBtnClick();
+    mirror();
+}
+
+void TForm1::RankGridDrawCell(
+    QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect)
+{
+    auto *grid = static_cast<StringGrid *>(Sender);
+    Canvas->fillRect(Rect, Canvas->brush());
+    Canvas->drawText(Rect.translated(4, 4), Qt::AlignLeft | Qt::AlignTop, grid->Cells(ACol, ARow));
+}
+
+void TForm1::mirror()
+{
+    const Board &board = m_puzzle.board();
+    for (int r = 0; r < Board::Rows; ++r) {
+        if (!RankGrids[r])
+            continue;
+        for (int c = 0; c < Board::Cols; ++c) {
+            const QString s = QString::fromStdString(board.cell(r, c));
+            if (RankGrids[r]->Cells(c, 0) != s)
+                RankGrids[r]->setCells(c, 0, s);
+        }
+    }
+    for (int row : {1, 2}) {
+        StringGrid *grid = row == 1 ? PlayerGrid1 : PlayerGrid2;
+        for (int c = 0; c < Puzzle::Players; ++c) {
+            const QString s = QString::fromStdString(m_puzzle.playerCell(row, c));
+            if (grid->Cells(c, 0) != s)
+                grid->setCells(c, 0, s);
+        }
+        grid->update(); // the bold pick may have moved
+    }
+    const QString count = QString::fromStdString(m_puzzle.matchLabel());
+    if (MatchLbl->text() != count) {
+        MatchLbl->setText(count);
+        MatchLbl->adjustSize();
+    }
+    mirrorLog();
+}
+
+void TForm1::mirrorLog()
+{
+    const MatchLog &log = m_puzzle.log();
+    const auto &lines = log.lines();
+    bool prefix = ListBox1->count() <= log.count();
+    for (int i = 0; prefix && i < ListBox1->count(); ++i)
+        prefix = ListBox1->item(i)->text() == QString::fromStdString(lines[i]);
+    if (!prefix)
+        ListBox1->clear();
+    for (int i = ListBox1->count(); i < log.count(); ++i) {
+        auto *item = new QListWidgetItem(QString::fromStdString(lines[i]), ListBox1);
+        item->setSizeHint(QSize(0, LogItemHeight));
+    }
+    if (ListBox1->currentRow() != log.itemIndex()) {
+        ListBox1->setCurrentRow(log.itemIndex());
+        if (QListWidgetItem *item = ListBox1->currentItem())
+            ListBox1->scrollToItem(item);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Puzzle.h"
+#include "QtPlatform.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QRect;
+class QShowEvent;
+class QStatusBar;
+class StringGrid;
+
+// The main window. It owns the puzzle and forwards every event to it; the
+// controls only mirror the puzzle's state (board, player rows, counter, log),
+// refreshed by mirror() after each handler and whenever the puzzle lets the
+// window paint in the middle of one.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    QPlainTextEdit *Memo1;
+    QPushButton *SolveBtn;
+    QListWidget *ListBox1;
+    StringGrid *PlayerGrid1;
+    StringGrid *PlayerGrid2;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLabel *Label3;
+    StringGrid *StringGrid3;
+    StringGrid *StringGrid4;
+    StringGrid *StringGrid5;
+    StringGrid *StringGrid6;
+    StringGrid *StringGrid7;
+    StringGrid *StringGrid8;
+    StringGrid *StringGrid9;
+    StringGrid *StringGrid10;
+    QPushButton *RestartBtn;
+    QPushButton *NewBtn;
+    QStatusBar *StatusBar1;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *MatchLbl;
+    QLabel *Label7;
+
+    void FormActivate();
+    void PlayerGridClick(QObject *Sender);
+    void PlayerGridDrawCell(
+        QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
+    void NewBtnClick();
+    void RestartBtnClick();
+    void ShowRanks(const std::string &W, const std::string &L);
+    void SolveBtnClick();
+    void RankGridDrawCell(QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
+
+    Puzzle &puzzle() { return m_puzzle; }
+    QtPlatform &platform() { return m_platform; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class QtPlatform;
+
+    void createControls();
+    void mirror();
+    void mirrorLog();
+
+    QtPlatform m_platform;
+    Puzzle m_puzzle;
+    std::array<StringGrid *, Board::Rows> RankGrids {};
+    bool m_shown = false;
+};
