@@ -8,7 +8,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev fonts-liberation
     xvfb xauth x11-utils imagemagick
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev python3-xlib
     clang libclang-rt-14-dev
     libbenchmark-dev
 )

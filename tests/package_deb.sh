@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build with `cpack -G DEB` (into
+# OUT_DIR, so a package made by hand in the build directory is left alone) and
+# checks its control fields and its files.
+#
+# Usage: package_deb.sh BUILD_DIR OUT_DIR
+set -euo pipefail
+
+build_dir=$(cd "$1" && pwd)
+out_dir=$2
+app_id=io.github.quillory.Quillory
+
+rm -rf "$out_dir"
+mkdir -p "$out_dir"
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out_dir" >"$out_dir/cpack.log" 2>&1 || {
+    cat "$out_dir/cpack.log"
+    exit 1
+}
+
+debs=("$out_dir"/quillory_*.deb)
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    echo "FAIL: expected one quillory_*.deb in $out_dir"
+    ls -l "$out_dir"
+    exit 1
+fi
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+echo "package: $(basename "$deb")"
+dpkg-deb -I "$deb"
+
+status=0
+fail() {
+    echo "FAIL: $*"
+    status=1
+}
+
+[ "$(basename "$deb")" = "quillory_1.0.0_$arch.deb" ] || fail "file name $(basename "$deb")"
+[ "$(dpkg-deb -f "$deb" Package)" = quillory ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0 ] || fail "version"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture"
+
+# Depends as a list of bare package names.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//')
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation; do
+    grep -qx -- "$p" <<<"$depends" || fail "Depends lacks $p"
+done
+
+files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for f in \
+    ./usr/bin/quillory \
+    ./usr/share/applications/$app_id.desktop \
+    ./usr/share/metainfo/$app_id.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    ./usr/share/doc/quillory/copyright; do
+    grep -qx -- "$f" <<<"$files" || fail "package lacks $f"
+done
+# Only the program's own files: nothing from the tests or static libraries.
+unexpected=$(grep -v -x -e '\./' -e '\./usr/' -e '\./usr/bin/' -e '\./usr/bin/quillory' \
+    -e '\./usr/share/.*' <<<"$files" || true)
+[ -z "$unexpected" ] || fail "unexpected files: $unexpected"
+
+if ((status == 0)); then
+    echo "PASS"
+fi
+exit "$status"
