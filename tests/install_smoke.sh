@@ -48,6 +48,9 @@ if readelf -d "$staging/bin/quillory" | grep -E 'R(UN)?PATH' | grep -Eq '(\[|:)/
 fi
 
 export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$staging/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
     /usr/bin/python3 "$here/window_smoke.py" "The Quillory" "$staging/bin/quillory"
