@@ -1,0 +1,299 @@
+#include "FakePlatform.h"
+#include "Puzzle.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Order = std::array<int, Puzzle::Players>;
+using Calls = std::vector<std::string>;
+
+const Order AStrongest {7, 6, 5, 4, 3, 2, 1, 0};
+
+QString rowOf(const Puzzle &puzzle, int row)
+{
+    QString text;
+    for (int c = 0; c < Board::Cols; ++c)
+        text += QString::fromStdString(puzzle.board().cell(row, c));
+    return text;
+}
+
+QString q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+int playerOf(QChar letter)
+{
+    return letter.unicode() - 'A';
+}
+
+// The players from strongest to weakest.
+QString rankingOf(const Order &strength)
+{
+    QString ranking(Puzzle::Players, u' ');
+    for (int i = 0; i < Puzzle::Players; ++i)
+        ranking[Puzzle::Players - 1 - strength[i]] = QChar(u'A' + i);
+    return ranking;
+}
+
+} // namespace
+
+class TestMatchPlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void verdicts_data();
+    void verdicts();
+    void samePlayerTwiceIgnored();
+    void changingAPick();
+    void pickAfterFinishedRankingStartsOver();
+    void matchCallSequence();
+    void logLines();
+    void activationDuringVerdict();
+};
+
+void TestMatchPlay::verdicts_data()
+{
+    QTest::addColumn<QList<int>>("strength");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<QString>("verdict");
+
+    const QList<int> aStrongest {7, 6, 5, 4, 3, 2, 1, 0};
+    const QList<int> seventeen {7, 3, 5, 1, 6, 2, 4, 0};
+    const QString first = QStringLiteral("Ranking complete with minimum # of Matches!\rGood job!!");
+    const QString second = QStringLiteral("OK, but I'm sure you can do better, try again");
+    const QString third
+        = QStringLiteral("Ranking completed in under 20 gemaes\rBut I can do it in ");
+
+    // A game is the chain of neighbours in the hidden order, 7 matches, with the
+    // first match played `repeats` more times.
+    QTest::newRow("7 of 12") << aStrongest << 0 << first;
+    QTest::newRow("12 of 12") << aStrongest << 5 << first;
+    QTest::newRow("13 of 12") << aStrongest << 6 << third + "12!";
+    QTest::newRow("19 of 12") << aStrongest << 12 << third + "12!";
+    QTest::newRow("20 of 12") << aStrongest << 13 << second;
+    QTest::newRow("31 of 12") << aStrongest << 24 << second;
+    QTest::newRow("17 of 17") << seventeen << 10 << first;
+    QTest::newRow("18 of 17") << seventeen << 11 << third + "17!";
+    QTest::newRow("20 of 17") << seventeen << 13 << second;
+}
+
+void TestMatchPlay::verdicts()
+{
+    QFETCH(QList<int>, strength);
+    QFETCH(int, repeats);
+    QFETCH(QString, verdict);
+
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    Order order {};
+    std::copy(strength.begin(), strength.end(), order.begin());
+    puzzle.setStrength(order);
+    const QString ranking = rankingOf(order);
+
+    int played = 0;
+    bool doneInsideMessage = true;
+    platform.setOnMessage([&](const std::string &) {
+        doneInsideMessage = puzzle.rankingDone();
+        QVERIFY(puzzle.board().isComplete());
+    });
+    auto play = [&](int strong, int weak) {
+        // The winner is picked in either row.
+        const bool winnerFirst = played % 2 == 0;
+        puzzle.PlayerGridClick(1, winnerFirst ? strong : weak);
+        puzzle.PlayerGridClick(2, winnerFirst ? weak : strong);
+        ++played;
+    };
+    for (int i = 0; i <= repeats; ++i) {
+        play(playerOf(ranking[0]), playerOf(ranking[1]));
+        QVERIFY(platform.messages().empty());
+    }
+    for (int i = 1; i + 1 < Puzzle::Players; ++i) {
+        QVERIFY(!puzzle.board().isComplete());
+        platform.clear();
+        play(playerOf(ranking[i]), playerOf(ranking[i + 1]));
+    }
+
+    QCOMPARE(puzzle.matchCount(), Puzzle::Players - 1 + repeats);
+    QCOMPARE(rowOf(puzzle, 0), ranking);
+    QCOMPARE(platform.messages().size(), size_t(1));
+    QCOMPARE(q(platform.messages().front()), verdict);
+    QCOMPARE(q(platform.calls().back()), "message " + verdict);
+    QVERIFY(!doneInsideMessage);
+    QVERIFY(puzzle.rankingDone());
+    QCOMPARE(puzzle.log().count(), puzzle.matchCount());
+    QCOMPARE(puzzle.log().itemIndex(), puzzle.matchCount() - 1);
+}
+
+void TestMatchPlay::samePlayerTwiceIgnored()
+{
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.setStrength(AStrongest);
+
+    puzzle.PlayerGridClick(1, 2);
+    QCOMPARE(platform.calls(), Calls {"repaint 1"});
+    puzzle.PlayerGridClick(2, 2);
+    puzzle.PlayerGridClick(1, 2);
+    QCOMPARE(platform.calls(), Calls {"repaint 1"});
+    QCOMPARE(puzzle.pick1(), 2);
+    QCOMPARE(puzzle.pick2(), -1);
+    QCOMPARE(puzzle.matchCount(), 0);
+
+    puzzle.PlayerGridClick(2, 3);
+    QCOMPARE(puzzle.matchCount(), 1);
+    QCOMPARE(puzzle.log().lines(), std::vector<std::string> {"Match 1: Player C over Player D"});
+
+    // Nor can row 2 take the player that row 1 holds.
+    puzzle.PlayerGridClick(2, 5);
+    puzzle.PlayerGridClick(1, 5);
+    QCOMPARE(puzzle.pick1(), -1);
+    QCOMPARE(puzzle.pick2(), 5);
+    QCOMPARE(puzzle.matchCount(), 1);
+}
+
+void TestMatchPlay::changingAPick()
+{
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.setStrength(AStrongest);
+
+    puzzle.PlayerGridClick(1, 1);
+    puzzle.PlayerGridClick(1, 4);
+    QCOMPARE(platform.calls(), (Calls {"repaint 1", "repaint 1"}));
+    QCOMPARE(puzzle.pick1(), 4);
+    QCOMPARE(puzzle.matchCount(), 0);
+    QCOMPARE(puzzle.log().count(), 0);
+
+    // The old pick is free again.
+    puzzle.PlayerGridClick(2, 1);
+    QCOMPARE(puzzle.log().lines(), std::vector<std::string> {"Match 1: Player B over Player E"});
+    QCOMPARE(rowOf(puzzle, 0), QStringLiteral("BE      "));
+}
+
+void TestMatchPlay::pickAfterFinishedRankingStartsOver()
+{
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.setStrength(AStrongest);
+    for (int i = 0; i + 1 < Puzzle::Players; ++i) {
+        puzzle.PlayerGridClick(1, i);
+        puzzle.PlayerGridClick(2, i + 1);
+    }
+    QVERIFY(puzzle.rankingDone());
+    QCOMPARE(platform.messages().size(), size_t(1));
+
+    puzzle.PlayerGridClick(2, 6);
+    QVERIFY(!puzzle.rankingDone());
+    QCOMPARE(puzzle.pick2(), 6);
+    QCOMPARE(puzzle.pick1(), -1);
+    QCOMPARE(puzzle.matchCount(), 0);
+    QCOMPARE(puzzle.log().count(), 0);
+    QVERIFY(puzzle.board().isEmptyRow(0));
+    QCOMPARE(puzzle.strength(), AStrongest);
+    QCOMPARE(puzzle.bestCount(), 12);
+
+    puzzle.PlayerGridClick(1, 3);
+    QCOMPARE(puzzle.log().lines(), std::vector<std::string> {"Match 1: Player D over Player G"});
+}
+
+void TestMatchPlay::matchCallSequence()
+{
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.setStrength(AStrongest);
+
+    puzzle.PlayerGridClick(1, 1);
+    QCOMPARE(platform.calls(), Calls {"repaint 1"});
+    platform.clear();
+
+    // While events run, the counter and the new line are there, the board not yet.
+    bool checked = false;
+    platform.setOnProcessEvents([&] {
+        checked = true;
+        QCOMPARE(q(puzzle.matchLabel()), QStringLiteral("1"));
+        QCOMPARE(puzzle.log().count(), 1);
+        QCOMPARE(puzzle.log().itemIndex(), -1);
+        QVERIFY(puzzle.board().isEmptyRow(0));
+        QCOMPARE(puzzle.pick1(), 1);
+        QCOMPARE(puzzle.pick2(), 4);
+    });
+    puzzle.PlayerGridClick(2, 4);
+    QVERIFY(checked);
+    QCOMPARE(platform.calls(),
+        (Calls {
+            "repaint 2", "busy on", "events", "pause 500", "busy off", "repaint 1", "repaint 2"}));
+    QCOMPARE(puzzle.log().itemIndex(), 0);
+    QCOMPARE(rowOf(puzzle, 0), QStringLiteral("BE      "));
+    QCOMPARE(puzzle.pick1(), -1);
+    QCOMPARE(puzzle.pick2(), -1);
+    QCOMPARE(puzzle.pickStrength1(), 6);
+    QCOMPARE(puzzle.pickStrength2(), 3);
+}
+
+void TestMatchPlay::logLines()
+{
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    // E is strongest, B weakest.
+    puzzle.setStrength({5, 0, 3, 4, 7, 1, 6, 2});
+    puzzle.PlayerGridClick(2, 0);
+    puzzle.PlayerGridClick(1, 6);
+    QCOMPARE(puzzle.log().itemIndex(), 0);
+    puzzle.PlayerGridClick(1, 7);
+    puzzle.PlayerGridClick(2, 2);
+    QCOMPARE(puzzle.log().itemIndex(), 1);
+    puzzle.PlayerGridClick(1, 1);
+    puzzle.PlayerGridClick(2, 4);
+    QCOMPARE(puzzle.log().itemIndex(), 2);
+    const Board board = puzzle.board();
+
+    // A result the board already holds still counts and is logged.
+    puzzle.PlayerGridClick(1, 4);
+    puzzle.PlayerGridClick(2, 1);
+    QCOMPARE(puzzle.log().lines(),
+        (std::vector<std::string> {"Match 1: Player G over Player A",
+            "Match 2: Player C over Player H", "Match 3: Player E over Player B",
+            "Match 4: Player E over Player B"}));
+    QCOMPARE(puzzle.log().itemIndex(), 3);
+    QCOMPARE(q(puzzle.matchLabel()), QStringLiteral("4"));
+    QVERIFY(puzzle.board() == board);
+}
+
+// Closing the verdict box activates the window, whose handler draws a new puzzle
+// before the pick handler has returned; the new puzzle then starts over on the
+// next pick, which counts as its first.
+void TestMatchPlay::activationDuringVerdict()
+{
+    FakePlatform platform(99);
+    Puzzle puzzle(platform);
+    puzzle.setStrength(AStrongest);
+    platform.setOnMessage([&](const std::string &) { puzzle.FormActivate(); });
+    for (int i = 0; i + 1 < Puzzle::Players; ++i) {
+        puzzle.PlayerGridClick(2, i);
+        puzzle.PlayerGridClick(1, i + 1);
+    }
+    QCOMPARE(platform.messages().size(), size_t(1));
+    QVERIFY(puzzle.rankingDone());
+    QVERIFY(puzzle.board().isEmptyRow(0));
+    QCOMPARE(puzzle.matchCount(), 0);
+    const Order drawn = puzzle.strength();
+    const int best = puzzle.bestCount();
+
+    puzzle.PlayerGridClick(1, 0);
+    QVERIFY(!puzzle.rankingDone());
+    QCOMPARE(puzzle.pick1(), 0);
+    QCOMPARE(puzzle.strength(), drawn);
+    QCOMPARE(puzzle.bestCount(), best);
+    puzzle.PlayerGridClick(2, 1);
+    QCOMPARE(puzzle.matchCount(), 1);
+}
+
+QTEST_APPLESS_MAIN(TestMatchPlay)
+#include "tst_matchplay.moc"
