@@ -1,0 +1,536 @@
+#include "StringGrid.h"
+#include "U_Quillory.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Players from strongest to weakest.
+QList<int> rankingOf(const Puzzle &puzzle)
+{
+    QList<int> players {0, 1, 2, 3, 4, 5, 6, 7};
+    std::sort(players.begin(), players.end(),
+        [&](int a, int b) { return puzzle.strength()[a] > puzzle.strength()[b]; });
+    return players;
+}
+
+QString letter(int player)
+{
+    return QString(QChar(u'A' + player));
+}
+
+QStringList gridRow(const StringGrid *grid)
+{
+    QStringList cells;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        cells << grid->Cells(c, 0);
+    return cells;
+}
+
+// The ink inside one cell of a grid as it paints now: the sum of how far each
+// pixel is from white. Bold letters carry more of it.
+int ink(StringGrid *grid, int col)
+{
+    const QImage image = grid->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QRect cell = grid->CellRect(col, 0);
+    const QRect px(QPoint(qRound(cell.left() * dpr), qRound(cell.top() * dpr)),
+        QSize(qRound(cell.width() * dpr), qRound(cell.height() * dpr)));
+    int sum = 0;
+    for (int y = px.top(); y <= px.bottom(); ++y) {
+        for (int x = px.left(); x <= px.right(); ++x)
+            sum += 255 - qGray(image.pixel(x, y));
+    }
+    return sum;
+}
+
+// Closes the next modal message box as soon as it runs, recording it; the
+// snapshot runs while the box is up.
+class BoxCloser : public QObject
+{
+public:
+    QString text;
+    QString title;
+    QStringList buttons;
+    Qt::TextFormat format = Qt::AutoText;
+    QWidget *parent = nullptr;
+    bool seen = false;
+    std::function<void()> snapshot;
+
+    void arm()
+    {
+        QTimer::singleShot(0, this, [this] { poll(); });
+    }
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(1, this, [this] { poll(); });
+            return;
+        }
+        seen = true;
+        text = box->text();
+        title = box->windowTitle();
+        format = box->textFormat();
+        parent = box->parentWidget();
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text().remove(u'&');
+        if (snapshot)
+            snapshot();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class TestForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void window();
+    void tabOrder();
+    void gameByMouse_data();
+    void gameByMouse();
+    void picksByKeyboard();
+    void dragPicksReleaseCell();
+    void boldPickDuringMatch();
+    void buttons();
+    void inputDuringMatchWaits();
+    void onlyFirstShowActivates();
+
+private:
+    void click(StringGrid *grid, int col);
+    void playMatch(int first, int second);
+
+    TForm1 *m_form = nullptr;
+};
+
+void TestForm::init()
+{
+    m_form = new TForm1;
+    m_form->platform().setPauseOverride(0);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    // The first show queues the activation, which draws the first puzzle.
+    QTRY_COMPARE(m_form->PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
+}
+
+void TestForm::cleanup()
+{
+    delete m_form;
+    m_form = nullptr;
+}
+
+void TestForm::click(StringGrid *grid, int col)
+{
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
+}
+
+// A match by mouse: `first` in the first player row, then `second` in the second.
+void TestForm::playMatch(int first, int second)
+{
+    click(m_form->PlayerGrid1, first);
+    click(m_form->PlayerGrid2, second);
+}
+
+void TestForm::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("pixelSize");
+
+    const auto row = [](const char *name, const char *className, const QString &text, QRect r,
+                         int pixelSize = 11) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(className) << text
+                            << r << pixelSize;
+    };
+    // Labels fit their caption; the sizes here are what the captions measure
+    // in Arial on Windows, which Liberation Sans matches to a pixel or two.
+    row("Label1", "QLabel", "VS.", QRect(184, 200, 31, 22), 19);
+    row("Label2", "QLabel", "Known Ranks ", QRect(352, 24, 71, 14));
+    row("Label3", "QLabel", "High to low", QRect(496, 24, 54, 14));
+    row("Label4", "QLabel", "Player #1", QRect(16, 176, 55, 16), 13);
+    row("Label5", "QLabel", "Player #2", QRect(16, 232, 55, 16), 13);
+    row("MatchLbl", "QLabel", "0", QRect(248, 278, 11, 22), 19);
+    row("Label7", "QLabel", "Matches", QRect(278, 280, 59, 18), 16);
+    row("Memo1", "QPlainTextEdit", QString(), QRect(16, 16, 289, 137));
+    row("SolveBtn", "QPushButton", "Solve", QRect(248, 320, 89, 25));
+    row("ListBox1", "QListWidget", QString(), QRect(16, 272, 209, 137));
+    // Grids as the activation sized them to their cells.
+    row("PlayerGrid1", "StringGrid", QString(), QRect(96, 167, 203, 28));
+    row("PlayerGrid2", "StringGrid", QString(), QRect(96, 223, 203, 28));
+    row("StringGrid3", "StringGrid", QString(), QRect(360, 48, 203, 28));
+    row("StringGrid4", "StringGrid", QString(), QRect(360, 95, 203, 28));
+    row("StringGrid5", "StringGrid", QString(), QRect(360, 142, 203, 28));
+    row("StringGrid6", "StringGrid", QString(), QRect(359, 189, 203, 28));
+    row("StringGrid7", "StringGrid", QString(), QRect(359, 235, 203, 28));
+    row("StringGrid8", "StringGrid", QString(), QRect(359, 282, 203, 28));
+    row("StringGrid9", "StringGrid", QString(), QRect(359, 329, 203, 28));
+    row("StringGrid10", "StringGrid", QString(), QRect(359, 376, 203, 28));
+    row("RestartBtn", "QPushButton", "Start over", QRect(248, 352, 89, 25));
+    row("NewBtn", "QPushButton", "New  players", QRect(248, 384, 89, 25));
+    row("StatusBar1", "QStatusBar", QString(), QRect(0, 429, 632, 19));
+}
+
+void TestForm::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(int, pixelSize);
+
+    auto *w = m_form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(w);
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), className);
+    QCOMPARE(w->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(w->font().pixelSize(), pixelSize);
+    QVERIFY(!w->font().bold());
+    QCOMPARE(w->pos(), geometry.topLeft());
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY2(qAbs(label->width() - geometry.width()) <= 2
+                && qAbs(label->height() - geometry.height()) <= 2,
+            qPrintable(QStringLiteral("%1x%2").arg(label->width()).arg(label->height())));
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    } else {
+        QCOMPARE(w->size(), geometry.size());
+        if (auto *button = qobject_cast<QPushButton *>(w))
+            QCOMPARE(button->text(), text);
+    }
+}
+
+void TestForm::window()
+{
+    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("The Quillory"));
+    QCOMPARE(m_form->size(), QSize(632, 448));
+    QCOMPARE(m_form->minimumSize(), QSize(632, 448));
+    QCOMPARE(m_form->maximumSize(), QSize(632, 448));
+    const QPoint screenCentre = m_form->screen()->availableGeometry().center();
+    const QPoint offset = m_form->frameGeometry().center() - screenCentre;
+    QVERIFY2(qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2,
+        qPrintable(QStringLiteral("%1 %2").arg(offset.x()).arg(offset.y())));
+
+    const QImage image = m_form->grab().toImage();
+    const auto pixel = [&](QWidget *w, QPoint p) {
+        return QColor(image.pixel(w->mapTo(m_form, p) * image.devicePixelRatio()));
+    };
+    QCOMPARE(pixel(m_form, QPoint(5, 5)), m_form->palette().color(QPalette::Button));
+
+    const QStringList memo = {
+        "8 tennis players must be ranked playing less than ",
+        "20 matches.  You may assume that  if player A ",
+        "defeats player B and player B defeats player C, ",
+        "then player A would defeat player C even though ",
+        "they do not actually play the match. ",
+        "",
+        "Select a player from each row below to define ",
+        "each match.   The grids at right will display partial ",
+        "rankings based on matches played",
+    };
+    QCOMPARE(m_form->Memo1->toPlainText().split(u'\n'), memo);
+    QVERIFY(m_form->Memo1->isReadOnly());
+    QCOMPARE(pixel(m_form->Memo1, QPoint(280, 130)), QColor(Qt::yellow));
+    QCOMPARE(m_form->Memo1->palette().color(QPalette::Text), QColor(Qt::black));
+
+    // One centred panel whose credit shows whole.
+    const auto panels = m_form->StatusBar1->findChildren<QLabel *>();
+    QCOMPARE(panels.size(), 1);
+    QLabel *panel = panels.first();
+    QVERIFY(!panel->text().isEmpty());
+    QCOMPARE(panel->alignment(), Qt::AlignCenter);
+    QVERIFY(panel->width() >= panel->fontMetrics().horizontalAdvance(panel->text()));
+    QVERIFY(panel->height() >= panel->fontMetrics().height());
+    const int centre = panel->mapTo(m_form->StatusBar1, panel->rect().center()).x();
+    QVERIFY(qAbs(centre - m_form->StatusBar1->width() / 2) <= 3);
+}
+
+void TestForm::tabOrder()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form->Memo1->setFocus();
+    const QStringList expected = {"SolveBtn", "ListBox1", "PlayerGrid1", "PlayerGrid2",
+        "StringGrid3", "StringGrid4", "StringGrid5", "StringGrid6", "StringGrid7", "StringGrid8",
+        "StringGrid9", "StringGrid10", "RestartBtn", "NewBtn", "Memo1"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestForm::gameByMouse_data()
+{
+    // Known matches replayed before the seven that rank everybody.
+    QTest::addColumn<QString>("replays"); // "none", "pastBest" or "twenty"
+    QTest::addColumn<QString>("verdict"); // %1 stands for BestCount
+
+    QTest::newRow("minimum") << "none"
+                             << "Ranking complete with minimum # of Matches!\nGood job!!";
+    QTest::newRow("more than the solver")
+        << "pastBest"
+        << "Ranking completed in under 20 gemaes\nBut I can do it in %1!";
+    QTest::newRow("twenty") << "twenty"
+                            << "OK, but I'm sure you can do better, try again";
+}
+
+void TestForm::gameByMouse()
+{
+    QFETCH(QString, replays);
+    QFETCH(QString, verdict);
+
+    const QList<int> ranking = rankingOf(m_form->puzzle());
+    const int best = m_form->puzzle().bestCount();
+    const int extra = replays == "none" ? 0 : replays == "pastBest" ? best - 7 + 1 : 20 - 7;
+    for (int i = 0; i < extra; ++i)
+        playMatch(ranking[0], ranking[1]);
+
+    BoxCloser closer;
+    QStringList boardRow0;
+    QString counter;
+    int logLines = 0;
+    closer.snapshot = [&] {
+        boardRow0 = gridRow(m_form->StringGrid3);
+        counter = m_form->MatchLbl->text();
+        logLines = m_form->ListBox1->count();
+    };
+    // Neighbours in the hidden order, winner and loser alternating between the rows.
+    for (int i = 0; i < 7; ++i) {
+        if (i == 6)
+            closer.arm();
+        if (i % 2 == 0)
+            playMatch(ranking[i], ranking[i + 1]);
+        else
+            playMatch(ranking[i + 1], ranking[i]);
+        if (i == 0) {
+            const QString line = QStringLiteral("Match %1: Player %2 over Player %3")
+                                     .arg(extra + 1)
+                                     .arg(letter(ranking[0]), letter(ranking[1]));
+            QCOMPARE(m_form->ListBox1->item(m_form->ListBox1->count() - 1)->text(), line);
+            QCOMPARE(m_form->ListBox1->currentRow(), extra);
+        }
+    }
+
+    QVERIFY(closer.seen);
+    QCOMPARE(closer.text, verdict.contains("%1") ? verdict.arg(best) : verdict);
+    QCOMPARE(closer.format, Qt::PlainText);
+    QCOMPARE(closer.buttons, QStringList {"OK"});
+    QCOMPARE(closer.title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(closer.parent, m_form);
+    QStringList expectedRow;
+    for (int player : ranking)
+        expectedRow << letter(player);
+    QCOMPARE(boardRow0, expectedRow);
+    QCOMPARE(counter, QString::number(extra + 7));
+    QCOMPARE(logLines, extra + 7);
+
+    // Closing the box activates the window again: a fresh puzzle, nothing played.
+    QVERIFY(!m_form->puzzle().rankingDone());
+    for (StringGrid *grid : {m_form->StringGrid3, m_form->StringGrid4, m_form->StringGrid10})
+        QCOMPARE(gridRow(grid), QStringList(8, QStringLiteral(" ")));
+    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
+    QCOMPARE(m_form->ListBox1->count(), 0);
+    QCOMPARE(m_form->puzzle().pick1(), -1);
+    QCOMPARE(m_form->puzzle().pick2(), -1);
+}
+
+void TestForm::picksByKeyboard()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    StringGrid *row1 = m_form->PlayerGrid1;
+    StringGrid *row2 = m_form->PlayerGrid2;
+    row1->setFocus();
+    QTest::keyClick(row1, Qt::Key_Right);
+    QCOMPARE(m_form->puzzle().pick1(), 1);
+    QTest::keyClick(row1, Qt::Key_Right);
+    QCOMPARE(m_form->puzzle().pick1(), 2); // a new pick replaces the old one
+    QCOMPARE(m_form->ListBox1->count(), 0);
+
+    row2->setFocus();
+    QTest::keyClick(row2, Qt::Key_End);
+    const bool cWins = m_form->puzzle().strength()[2] > m_form->puzzle().strength()[7];
+    QCOMPARE(m_form->ListBox1->count(), 1);
+    QCOMPARE(m_form->ListBox1->item(0)->text(),
+        cWins ? QStringLiteral("Match 1: Player C over Player H")
+              : QStringLiteral("Match 1: Player H over Player C"));
+    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("1"));
+    QCOMPARE(gridRow(m_form->StringGrid3).mid(0, 3),
+        cWins ? QStringList({"C", "H", " "}) : QStringList({"H", "C", " "}));
+}
+
+void TestForm::dragPicksReleaseCell()
+{
+    StringGrid *row1 = m_form->PlayerGrid1;
+    QTest::mousePress(row1, Qt::LeftButton, {}, row1->CellRect(1, 0).center());
+    QTest::mouseMove(row1, row1->CellRect(3, 0).center());
+    QTest::mouseMove(row1, row1->CellRect(4, 0).center());
+    QCOMPARE(m_form->puzzle().pick1(), -1); // nothing is picked before the release
+    QTest::mouseRelease(row1, Qt::LeftButton, {}, row1->CellRect(4, 0).center());
+    QCOMPARE(m_form->puzzle().pick1(), 4);
+}
+
+void TestForm::boldPickDuringMatch()
+{
+    StringGrid *row1 = m_form->PlayerGrid1;
+    StringGrid *row2 = m_form->PlayerGrid2;
+    const int regular1 = ink(row1, 2);
+    const int regular2 = ink(row2, 5);
+    QVERIFY(regular1 > 0);
+
+    click(row1, 2);
+    const int bold1 = ink(row1, 2);
+    QVERIFY2(bold1 > regular1, qPrintable(QStringLiteral("%1 %2").arg(bold1).arg(regular1)));
+    QCOMPARE(ink(row2, 2), regular1); // the other row stays regular
+
+    // While the match runs both picks show in bold under the busy cursor.
+    int during1 = -1;
+    int during2 = -1;
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    QTimer::singleShot(0, this, [&] {
+        during1 = ink(row1, 2);
+        during2 = ink(row2, 5);
+        if (QGuiApplication::overrideCursor())
+            cursor = QGuiApplication::overrideCursor()->shape();
+    });
+    click(row2, 5);
+    QCOMPARE(during1, bold1);
+    QVERIFY2(during2 > regular2, qPrintable(QStringLiteral("%1 %2").arg(during2).arg(regular2)));
+    QCOMPARE(cursor, Qt::WaitCursor);
+
+    QCOMPARE(m_form->ListBox1->count(), 1);
+    QCOMPARE(ink(row1, 2), regular1);
+    QCOMPARE(ink(row2, 5), regular2);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestForm::buttons()
+{
+    const Puzzle &puzzle = m_form->puzzle();
+    const int best = puzzle.bestCount();
+    QVERIFY(best >= 12 && best <= 17);
+    QStringList ranking;
+    for (int player : rankingOf(puzzle))
+        ranking << letter(player);
+
+    QTest::mouseClick(m_form->SolveBtn, Qt::LeftButton);
+    QCOMPARE(gridRow(m_form->StringGrid3), ranking);
+    QCOMPARE(gridRow(m_form->StringGrid4), QStringList(8, QStringLiteral(" ")));
+    QCOMPARE(m_form->ListBox1->count(), 3 + best);
+    QCOMPARE(
+        m_form->ListBox1->item(0)->text(), QStringLiteral("Form 4 sorted lists of 2 players each"));
+    QCOMPARE(m_form->ListBox1->currentRow(), 3 + best - 1);
+    const QRect last = m_form->ListBox1->visualItemRect(m_form->ListBox1->currentItem());
+    QCOMPARE(last.height(), 14);
+    QVERIFY(m_form->ListBox1->viewport()->rect().contains(last));
+    QCOMPARE(m_form->MatchLbl->text(), QString::number(best));
+    QVERIFY(m_form->MatchLbl->width()
+        >= m_form->MatchLbl->fontMetrics().horizontalAdvance(m_form->MatchLbl->text()));
+
+    const auto order = puzzle.strength();
+    click(m_form->PlayerGrid1, 3); // after a solve a pick starts over first
+    QCOMPARE(m_form->ListBox1->count(), 0);
+    QCOMPARE(puzzle.pick1(), 3);
+
+    QTest::mouseClick(m_form->RestartBtn, Qt::LeftButton);
+    QCOMPARE(gridRow(m_form->StringGrid3), QStringList(8, QStringLiteral(" ")));
+    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
+    QCOMPARE(m_form->ListBox1->count(), 0);
+    QCOMPARE(puzzle.pick1(), -1);
+    QCOMPARE(puzzle.strength(), order);
+
+    playMatch(0, 1);
+    QCOMPARE(m_form->ListBox1->count(), 1);
+    QTest::mouseClick(m_form->NewBtn, Qt::LeftButton);
+    QVERIFY(puzzle.bestCount() >= 12 && puzzle.bestCount() <= 17);
+    QCOMPARE(gridRow(m_form->StringGrid3), QStringList(8, QStringLiteral(" ")));
+    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
+    QCOMPARE(m_form->ListBox1->count(), 0);
+}
+
+void TestForm::inputDuringMatchWaits()
+{
+    // A click on "New  players" that reaches the window system while a match
+    // runs is delivered after the match, so the result stays on its own puzzle.
+    QWindow *window = m_form->windowHandle();
+    const QPointF at = m_form->NewBtn->mapTo(m_form, m_form->NewBtn->rect().center());
+    bool queued = false;
+    bool pressedInside = false;
+    std::function<void()> queueClick = [&] {
+        if (m_form->puzzle().pick2() == -1) { // the match has not started yet
+            QTimer::singleShot(0, this, queueClick);
+            return;
+        }
+        using Async = QWindowSystemInterface::AsynchronousDelivery;
+        QWindowSystemInterface::handleMouseEvent<Async>(window, at, window->mapToGlobal(at),
+            Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<Async>(window, at, window->mapToGlobal(at),
+            Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        queued = true;
+    };
+    QTimer::singleShot(0, this, queueClick);
+    connect(m_form->NewBtn, &QPushButton::pressed, this,
+        [&] { pressedInside |= m_form->puzzle().pick2() != -1; });
+
+    const bool aWins = m_form->puzzle().strength()[0] > m_form->puzzle().strength()[1];
+    playMatch(0, 1);
+    QVERIFY(queued);
+    QVERIFY(!pressedInside);
+    QCOMPARE(m_form->ListBox1->count(), 1);
+    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("1"));
+    QCOMPARE(gridRow(m_form->StringGrid3).mid(0, 2),
+        aWins ? QStringList({"A", "B"}) : QStringList({"B", "A"}));
+
+    // Then the new puzzle.
+    QTRY_COMPARE(m_form->ListBox1->count(), 0);
+    QCOMPARE(gridRow(m_form->StringGrid3), QStringList(8, QStringLiteral(" ")));
+    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
+}
+
+void TestForm::onlyFirstShowActivates()
+{
+    playMatch(0, 1);
+    QCOMPARE(m_form->ListBox1->count(), 1);
+    // Coming back to the window keeps the puzzle.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(m_form, &activate);
+    m_form->hide();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTest::qWait(20);
+    QCOMPARE(m_form->ListBox1->count(), 1);
+    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestForm)
+#include "tst_form.moc"
