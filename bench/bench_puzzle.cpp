@@ -1,0 +1,203 @@
+// Benchmarks of the puzzle logic: the rank inference per call, New players per
+// call, and the work of one match besides its pause.
+#include "Board.h"
+#include "Platform.h"
+#include "Puzzle.h"
+#include "RankInference.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int Players = Puzzle::Players;
+
+// Does nothing, pauses for no time, draws from a fast seeded generator.
+class QuietPlatform : public Platform
+{
+public:
+    explicit QuietPlatform(unsigned seed = 1) : m_rng(seed) { }
+    void repaintPlayerRow(int) override { }
+    void processEvents() override { }
+    void setBusyCursor(bool) override { }
+    void pause(int) override { }
+    void showMessage(const std::string &) override { ++messages; }
+    void randomize() override { }
+    int random(int n) override { return int(m_rng() % unsigned(n)); }
+
+    int messages = 0;
+
+private:
+    std::minstd_rand m_rng;
+};
+
+enum class Style { Careless, Sensible };
+
+// Picks for one random game: two different players per match; a sensible player
+// avoids pairs whose result already follows from the matches so far.
+class Player
+{
+public:
+    Player(Style style, unsigned seed) : m_style(style), m_rng(seed) { }
+
+    std::pair<int, int> next()
+    {
+        std::vector<std::pair<int, int>> pairs;
+        for (int pass = 0; pass < 2 && pairs.empty(); ++pass) {
+            for (int x = 0; x < Players; ++x) {
+                for (int y = x + 1; y < Players; ++y) {
+                    if (m_style == Style::Careless || pass == 1 || !known(x, y))
+                        pairs.emplace_back(x, y);
+                }
+            }
+        }
+        auto pair = pairs[m_rng() % pairs.size()];
+        if (m_rng() % 2)
+            std::swap(pair.first, pair.second);
+        return pair;
+    }
+
+    void learn(int w, int l)
+    {
+        m_beats[w][l] = true;
+        for (int k = 0; k < Players; ++k)
+            for (int i = 0; i < Players; ++i)
+                for (int j = 0; j < Players; ++j)
+                    m_beats[i][j] = m_beats[i][j] || (m_beats[i][k] && m_beats[k][j]);
+    }
+
+private:
+    bool known(int x, int y) const { return m_beats[x][y] || m_beats[y][x]; }
+
+    Style m_style;
+    std::mt19937 m_rng;
+    std::array<std::array<bool, Players>, Players> m_beats {};
+};
+
+struct Call
+{
+    Board board;
+    std::string w;
+    std::string l;
+};
+
+// The board before every match of many seeded random games, with that match's result.
+std::vector<Call> recordCalls(Style style, int games)
+{
+    std::vector<Call> calls;
+    QuietPlatform platform;
+    Puzzle puzzle(platform);
+    for (int g = 0; g < games; ++g) {
+        puzzle.NewBtnClick();
+        Player player(style, unsigned(g) + 1);
+        while (!puzzle.board().isComplete() && puzzle.matchCount() < 1000) {
+            const auto [x, y] = player.next();
+            const bool xWins = puzzle.strength()[x] > puzzle.strength()[y];
+            const int w = xWins ? x : y;
+            const int l = xWins ? y : x;
+            calls.push_back({puzzle.board(), Puzzle::letter(w), Puzzle::letter(l)});
+            player.learn(w, l);
+            puzzle.PlayerGridClick(1, x);
+            puzzle.PlayerGridClick(2, y);
+        }
+    }
+    return calls;
+}
+
+const std::vector<Call> &calls(Style style)
+{
+    static const std::vector<Call> careless = recordCalls(Style::Careless, 500);
+    static const std::vector<Call> sensible = recordCalls(Style::Sensible, 500);
+    return style == Style::Careless ? careless : sensible;
+}
+
+// ShowRanks on copies of recorded boards. The copies are made in batches with the
+// clock stopped, so only the inference itself is timed.
+void BM_ShowRanks(benchmark::State &state, Style style)
+{
+    const auto &recorded = calls(style);
+    std::vector<Board> boards(recorded.size());
+    std::size_t i = boards.size();
+    for (auto _ : state) {
+        if (i == boards.size()) {
+            state.PauseTiming();
+            for (std::size_t k = 0; k < boards.size(); ++k)
+                boards[k] = recorded[k].board;
+            i = 0;
+            state.ResumeTiming();
+        }
+        RankInference::ShowRanks(boards[i], recorded[i].w, recorded[i].l);
+        benchmark::DoNotOptimize(boards[i]);
+        ++i;
+    }
+    state.counters["boards"] = double(recorded.size());
+}
+BENCHMARK_CAPTURE(BM_ShowRanks, careless, Style::Careless);
+BENCHMARK_CAPTURE(BM_ShowRanks, sensible, Style::Sensible);
+
+// New players: shuffle, silent solve, start over.
+void BM_NewBtnClick(benchmark::State &state)
+{
+    QuietPlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.NewBtnClick();
+    for (auto _ : state) {
+        puzzle.NewBtnClick();
+        benchmark::DoNotOptimize(puzzle.bestCount());
+    }
+}
+BENCHMARK(BM_NewBtnClick);
+
+// Picks of whole games on one hidden order, played on a puzzle of their own, so
+// that the timed loop only replays them. The last game is finished.
+std::vector<std::pair<int, int>> recordPicks(Style style, Puzzle &puzzle, int matches)
+{
+    std::vector<std::pair<int, int>> picks;
+    for (unsigned game = 1; int(picks.size()) < matches; ++game) {
+        Player player(style, game);
+        puzzle.RestartBtnClick();
+        while (!puzzle.rankingDone()) {
+            const auto [x, y] = player.next();
+            const bool xWins = puzzle.strength()[x] > puzzle.strength()[y];
+            player.learn(xWins ? x : y, xWins ? y : x);
+            puzzle.PlayerGridClick(1, x);
+            puzzle.PlayerGridClick(2, y);
+            picks.emplace_back(x, y);
+        }
+    }
+    return picks;
+}
+
+// One match: both picks through PlayerGridClick, with a pause that returns at
+// once. Games follow each other: a finished ranking starts over at the next pick.
+void BM_Match(benchmark::State &state, Style style)
+{
+    QuietPlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.NewBtnClick();
+    Puzzle rehearsal(platform);
+    rehearsal.setStrength(puzzle.strength());
+    const auto picks = recordPicks(style, rehearsal, 20000);
+    platform.messages = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        puzzle.PlayerGridClick(1, picks[i].first);
+        puzzle.PlayerGridClick(2, picks[i].second);
+        if (++i == picks.size())
+            i = 0;
+    }
+    state.counters["verdicts"] = platform.messages;
+    state.counters["picks"] = double(picks.size());
+}
+BENCHMARK_CAPTURE(BM_Match, careless, Style::Careless);
+BENCHMARK_CAPTURE(BM_Match, sensible, Style::Sensible);
+
+} // namespace
+
+BENCHMARK_MAIN();
