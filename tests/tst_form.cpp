@@ -99,6 +99,25 @@ private:
     }
 };
 
+// Runs a function at each paint event of a widget.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *widget, std::function<void()> onPaint) : m_onPaint(std::move(onPaint))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
+
 } // namespace
 
 class TestForm : public QObject
@@ -118,6 +137,7 @@ private slots:
     void picksByKeyboard();
     void dragPicksReleaseCell();
     void boldPickDuringMatch();
+    void matchPaintsCounterAndLog();
     void buttons();
     void inputDuringMatchWaits();
     void onlyFirstShowActivates();
@@ -432,6 +452,21 @@ void TestForm::boldPickDuringMatch()
     QCOMPARE(ink(row1, 2), regular1);
     QCOMPARE(ink(row2, 5), regular2);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestForm::matchPaintsCounterAndLog()
+{
+    // The counter and the new log line reach the screen before the pause.
+    const auto inMatch = [this] { return m_form->puzzle().pick2() != -1; };
+    bool counterPainted = false;
+    bool logPainted = false;
+    PaintWatch counter(m_form->MatchLbl,
+        [&] { counterPainted |= inMatch() && m_form->MatchLbl->text() == QStringLiteral("1"); });
+    PaintWatch log(m_form->ListBox1->viewport(),
+        [&] { logPainted |= inMatch() && m_form->ListBox1->count() == 1; });
+    playMatch(6, 7);
+    QVERIFY(counterPainted);
+    QVERIFY(logPainted);
 }
 
 void TestForm::buttons()

@@ -274,12 +274,17 @@ void TForm1::mirrorLog()
     bool prefix = ListBox1->count() <= log.count();
     for (int i = 0; prefix && i < ListBox1->count(); ++i)
         prefix = ListBox1->item(i)->text() == QString::fromStdString(lines[i]);
+    const bool changed = !prefix || ListBox1->count() < log.count();
     if (!prefix)
         ListBox1->clear();
     for (int i = ListBox1->count(); i < log.count(); ++i) {
         auto *item = new QListWidgetItem(QString::fromStdString(lines[i]), ListBox1);
         item->setSizeHint(QSize(0, LogItemHeight));
     }
+    // The list lays out its items on a timer; do it now, so that a single pass
+    // of painting in the middle of a match shows the new lines.
+    if (changed)
+        ListBox1->doItemsLayout();
     if (ListBox1->currentRow() != log.itemIndex()) {
         ListBox1->setCurrentRow(log.itemIndex());
         if (QListWidgetItem *item = ListBox1->currentItem())
