@@ -14,7 +14,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#ifdef QUILLORY_HAVE_QPA
 #include <qpa/qwindowsysteminterface.h>
+#endif
 
 #include <algorithm>
 #include <functional>
@@ -515,6 +517,9 @@ void TestForm::buttons()
 
 void TestForm::inputDuringMatchWaits()
 {
+#ifndef QUILLORY_HAVE_QPA
+    QSKIP("needs Qt's private headers to queue input as the window system does");
+#else
     // A click on "New  players" that reaches the window system while a match
     // runs is delivered after the match, so the result stays on its own puzzle.
     QWindow *window = m_form->windowHandle();
@@ -550,6 +555,7 @@ void TestForm::inputDuringMatchWaits()
     QTRY_COMPARE(m_form->ListBox1->count(), 0);
     QCOMPARE(gridRow(m_form->StringGrid3), QStringList(8, QStringLiteral(" ")));
     QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
+#endif
 }
 
 void TestForm::onlyFirstShowActivates()
