@@ -2,88 +2,174 @@
 
 #include "Board.h"
 
-#include <algorithm>
 #include <array>
-#include <string_view>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
-// A small sorted set of cell strings. The views point into the board, which
-// stays untouched while a set is in use.
-class CellSet
+using Code = std::uint8_t;
+
+// The board while the rules run, each distinct cell string replaced by a small
+// code (the Blank is 0), so that the rules compare bytes, not strings. Equal
+// strings get equal codes and different strings different ones, so every test
+// of the rules gives what it gives on the strings. At the end only the cells
+// whose content changed are written back.
+class Codes
 {
 public:
-    bool empty() const { return m_size == 0; }
-    void clear() { m_size = 0; }
+    static constexpr Code Blank = 0;
+    // Every cell and the two players of the match can be different strings.
+    static constexpr int MaxCodes = Board::Rows * Board::Cols + 3;
 
-    void insert(std::string_view s)
+    explicit Codes(const Board &board)
     {
-        auto *end = m_items.begin() + m_size;
-        auto *at = std::lower_bound(m_items.begin(), end, s);
-        if (at != end && *at == s)
-            return;
-        std::move_backward(at, end, end + 1);
-        *at = s;
-        ++m_size;
+        m_charCode.fill(Unassigned);
+        m_charCode[static_cast<unsigned char>(Board::Blank[0])] = Blank;
+        m_char[Blank] = Board::Blank[0];
+        m_other[Blank] = -1;
+        m_count = 1;
+        for (int r = 0; r < Board::Rows; ++r) {
+            for (int c = 0; c < Board::Cols; ++c)
+                m_cells[r][c] = code(board.cell(r, c));
+        }
+        m_original = m_cells;
     }
 
-    bool contains(std::string_view s) const
+    Code code(const std::string &s)
     {
-        auto *end = m_items.begin() + m_size;
-        return std::binary_search(m_items.begin(), end, s);
+        if (s.size() == 1) {
+            Code &k = m_charCode[static_cast<unsigned char>(s[0])];
+            if (k == Unassigned) {
+                k = Code(m_count++);
+                m_char[k] = s[0];
+                m_other[k] = -1;
+            }
+            return k;
+        }
+        for (std::size_t i = 0; i < m_others.size(); ++i) {
+            if (m_others[i] == s)
+                return m_otherCode[i];
+        }
+        const Code k = Code(m_count++);
+        m_other[k] = static_cast<std::int8_t>(m_others.size());
+        m_others.push_back(s);
+        m_otherCode.push_back(k);
+        return k;
     }
 
-    const std::string_view *begin() const { return m_items.begin(); }
-    const std::string_view *end() const { return m_items.begin() + m_size; }
+    Code cell(int r, int c) const { return m_cells[r][c]; }
+    void setCell(int r, int c, Code k) { m_cells[r][c] = k; }
+    bool isEmptyRow(int r) const { return m_cells[r][0] == Blank; }
+
+    // As Board::InsertCell, DeleteRankRow and ContainingRow.
+    void insertCell(int r, int col, Code k)
+    {
+        for (int c = Board::Cols - 1; c > col; --c)
+            m_cells[r][c] = m_cells[r][c - 1];
+        m_cells[r][col] = k;
+    }
+
+    void deleteRankRow(int row)
+    {
+        for (int q = row; q < Board::Rows - 1; ++q)
+            m_cells[q] = m_cells[q + 1];
+        m_cells[Board::Rows - 1].fill(Blank);
+    }
+
+    int containingRow(int row) const
+    {
+        const auto &chain = m_cells[row];
+        for (int q = 0; q < Board::Rows; ++q) {
+            if (q == row)
+                continue;
+            int n = 0;
+            for (int c = 0; c < Board::Cols && m_cells[q][c] != Blank; ++c) {
+                if (n < Board::Cols && m_cells[q][c] == chain[n])
+                    ++n;
+            }
+            if (n > Board::Cols - 1 || chain[n] == Blank)
+                return q;
+        }
+        return -1;
+    }
+
+    void writeBack(Board &board) const
+    {
+        for (int r = 0; r < Board::Rows; ++r) {
+            if (m_cells[r] == m_original[r])
+                continue;
+            for (int c = 0; c < Board::Cols; ++c) {
+                const Code k = m_cells[r][c];
+                if (k == m_original[r][c])
+                    continue;
+                if (m_other[k] < 0)
+                    board.setCell(r, c, std::string(1, m_char[k]));
+                else
+                    board.setCell(r, c, m_others[m_other[k]]);
+            }
+        }
+    }
 
 private:
-    // No more distinct values than the board has cells.
-    std::array<std::string_view, Board::Rows * Board::Cols> m_items;
-    int m_size = 0;
+    static constexpr Code Unassigned = 0xff;
+
+    std::array<std::array<Code, Board::Cols>, Board::Rows> m_cells;
+    std::array<std::array<Code, Board::Cols>, Board::Rows> m_original;
+    std::array<Code, 256> m_charCode;
+    // Per code: its character, or its index in m_others when it is not one character.
+    std::array<char, MaxCodes> m_char {};
+    std::array<std::int8_t, MaxCodes> m_other {};
+    std::vector<std::string> m_others;
+    std::vector<Code> m_otherCode;
+    int m_count = 0;
 };
 
-} // namespace
-
-RankInference::RankInference(Board &board, const std::string &W, const std::string &L)
-    : m_board(board)
-    , m_w(W)
-    , m_l(L)
+// A set of codes.
+class CodeSet
 {
-}
+public:
+    bool empty() const { return (m_bits[0] | m_bits[1]) == 0; }
+    void clear() { m_bits = {}; }
+    void insert(Code k) { m_bits[k / 64] |= std::uint64_t(1) << (k % 64); }
 
-void RankInference::ShowRanks(Board &board, const std::string &W, const std::string &L)
-{
-    RankInference inference(board, W, L);
-    if (!inference.recordResult())
-        return;
-    inference.sameNeighbours();
-    inference.fillGaps();
-    inference.singlePlayers();
-    inference.dropContained();
-}
+    // How many codes both sets hold, and the lowest of them.
+    int common(const CodeSet &other, Code &first) const
+    {
+        const std::uint64_t lo = m_bits[0] & other.m_bits[0];
+        const std::uint64_t hi = m_bits[1] & other.m_bits[1];
+        first = Code(lo ? std::countr_zero(lo) : 64 + std::countr_zero(hi));
+        return std::popcount(lo) + std::popcount(hi);
+    }
+
+private:
+    static_assert(Codes::MaxCodes <= 128);
+    std::array<std::uint64_t, 2> m_bits {};
+};
 
 // Extends the first chain that can take W over L at one of its ends, or starts a
 // new chain. Returns false when the new pair was already known: the call ends.
-bool RankInference::recordResult()
+bool recordResult(Codes &b, Code w, Code l)
 {
-    Board &b = m_board;
     for (int p = 0; p < Board::Rows; ++p) {
         if (b.isEmptyRow(p)) {
-            b.setCell(p, 0, m_w);
-            b.setCell(p, 1, m_l);
-            if (b.ContainingRow(p) >= 0) {
-                b.DeleteRankRow(p);
+            b.setCell(p, 0, w);
+            b.setCell(p, 1, l);
+            if (b.containingRow(p) >= 0) {
+                b.deleteRankRow(p);
                 return false;
             }
             return true;
         }
         for (int i = 0; i < Board::Cols - 1; ++i) {
-            if (b.cell(p, i) == m_w && b.cell(p, i + 1) == Board::Blank) {
-                b.setCell(p, i + 1, m_l);
+            if (b.cell(p, i) == w && b.cell(p, i + 1) == Codes::Blank) {
+                b.setCell(p, i + 1, l);
                 return true;
             }
-            if (b.cell(p, i) == m_l && i == 0) {
-                b.InsertCell(p, 0, m_w);
+            if (b.cell(p, i) == l && i == 0) {
+                b.insertCell(p, 0, w);
                 return true;
             }
         }
@@ -94,19 +180,18 @@ bool RankInference::recordResult()
 
 // W and L between the same two neighbours in two chains: put W before L in both.
 // One pair of insertions at most, or the recorded row would hold a player twice.
-void RankInference::sameNeighbours()
+void sameNeighbours(Codes &b, Code w, Code l)
 {
-    Board &b = m_board;
     bool recorded = false;
-    std::string prev = Board::Blank;
-    std::string next = Board::Blank;
+    Code prev = Codes::Blank;
+    Code next = Codes::Blank;
     int R = 0;
     int P = 0;
     bool recordedW = false;
     for (int p = 0; p < Board::Rows; ++p) {
         for (int i = 1; i < Board::Cols - 1; ++i) {
-            const bool isW = b.cell(p, i) == m_w;
-            if (!isW && b.cell(p, i) != m_l)
+            const bool isW = b.cell(p, i) == w;
+            if (!isW && b.cell(p, i) != l)
                 continue;
             if (!recorded) {
                 recorded = true;
@@ -116,13 +201,13 @@ void RankInference::sameNeighbours()
                 P = i;
                 recordedW = isW;
             } else if (isW != recordedW && p != R && b.cell(p, i - 1) == prev
-                       && b.cell(p, i + 1) == next) {
+                && b.cell(p, i + 1) == next) {
                 if (isW) {
-                    b.InsertCell(p, i + 1, m_l);
-                    b.InsertCell(R, P, m_w);
+                    b.insertCell(p, i + 1, l);
+                    b.insertCell(R, P, w);
                 } else {
-                    b.InsertCell(p, i, m_w);
-                    b.InsertCell(R, P + 1, m_l);
+                    b.insertCell(p, i, w);
+                    b.insertCell(R, P + 1, l);
                 }
                 return;
             }
@@ -130,10 +215,10 @@ void RankInference::sameNeighbours()
     }
 }
 
-// Adjacent a, b in one chain with players between them in another: copy those in.
-void RankInference::fillGaps()
+// Adjacent a, z in one chain with players between them in another: copy those in.
+// `up` and `down` carry over from row to row.
+void fillGaps(Codes &b)
 {
-    Board &b = m_board;
     int up = -1;
     int down = -1;
     for (int p = 0; p < Board::Rows; ++p) {
@@ -141,13 +226,13 @@ void RankInference::fillGaps()
             continue;
         bool done = false;
         for (int i = 0; i < Board::Cols - 1 && !done; ++i) {
-            const std::string a = b.cell(p, i);
-            const std::string z = b.cell(p, i + 1);
+            const Code a = b.cell(p, i);
+            const Code z = b.cell(p, i + 1);
             for (int q = 0; q < Board::Rows && !done; ++q) {
                 if (q == p)
                     continue;
                 int hits = 0;
-                for (int c = 0; c < Board::Cols && b.cell(q, c) != Board::Blank; ++c) {
+                for (int c = 0; c < Board::Cols && b.cell(q, c) != Codes::Blank; ++c) {
                     if (b.cell(q, c) == a) {
                         ++hits;
                         up = c;
@@ -159,7 +244,7 @@ void RankInference::fillGaps()
                 }
                 if (hits == 2 && down - up > 1) {
                     for (int c = down - 1; c >= up + 1; --c)
-                        b.InsertCell(p, i + 1, b.cell(q, c));
+                        b.insertCell(p, i + 1, b.cell(q, c));
                     done = true;
                 }
             }
@@ -167,25 +252,24 @@ void RankInference::fillGaps()
     }
 }
 
-// Exactly one player known to lie below a and above b: insert it between them.
-void RankInference::singlePlayers()
+// Exactly one player known to lie below a and above z: insert it between them.
+void singlePlayers(Codes &b)
 {
-    Board &b = m_board;
-    CellSet below;
-    CellSet above;
+    CodeSet below;
+    CodeSet above;
     for (int p = 0; p < Board::Rows; ++p) {
         if (b.isEmptyRow(p))
             continue;
         bool done = false;
         for (int i = 0; i < Board::Cols - 1 && !done; ++i) {
-            const std::string &a = b.cell(p, i);
-            const std::string &z = b.cell(p, i + 1);
+            const Code a = b.cell(p, i);
+            const Code z = b.cell(p, i + 1);
             below.clear();
             above.clear();
             for (int q = 0; q < Board::Rows && !done; ++q) {
                 if (q == p)
                     continue;
-                for (int c = 0; c < Board::Cols && b.cell(q, c) != Board::Blank; ++c) {
+                for (int c = 0; c < Board::Cols && b.cell(q, c) != Codes::Blank; ++c) {
                     if (b.cell(q, c) == a) {
                         for (int d = c + 1; d < Board::Cols; ++d)
                             below.insert(b.cell(q, d));
@@ -197,18 +281,9 @@ void RankInference::singlePlayers()
                 }
                 if (below.empty() || above.empty())
                     continue;
-                int count = 0;
-                std::string_view found;
-                for (auto s : below) {
-                    if (above.contains(s)) {
-                        found = s;
-                        if (++count == 2)
-                            break;
-                    }
-                }
-                if (count == 1) {
-                    const std::string e(found);
-                    b.InsertCell(p, i + 1, e);
+                Code found = 0;
+                if (below.common(above, found) == 1) {
+                    b.insertCell(p, i + 1, found);
                     done = true;
                 }
             }
@@ -218,13 +293,28 @@ void RankInference::singlePlayers()
 
 // Drops every chain that another chain contains, looking again at the row that
 // moves up after each deletion.
-void RankInference::dropContained()
+void dropContained(Codes &b)
 {
-    Board &b = m_board;
     for (int p = 0; p < Board::Rows;) {
-        if (!b.isEmptyRow(p) && b.ContainingRow(p) >= 0)
-            b.DeleteRankRow(p);
+        if (!b.isEmptyRow(p) && b.containingRow(p) >= 0)
+            b.deleteRankRow(p);
         else
             ++p;
     }
+}
+
+} // namespace
+
+void RankInference::ShowRanks(Board &board, const std::string &W, const std::string &L)
+{
+    Codes codes(board);
+    const Code w = codes.code(W);
+    const Code l = codes.code(L);
+    if (recordResult(codes, w, l)) {
+        sameNeighbours(codes, w, l);
+        fillGaps(codes);
+        singlePlayers(codes);
+        dropContained(codes);
+    }
+    codes.writeBack(board);
 }

@@ -9,18 +9,7 @@ class Board;
 class RankInference
 {
 public:
+    RankInference() = delete;
+
     static void ShowRanks(Board &board, const std::string &W, const std::string &L);
-
-private:
-    RankInference(Board &board, const std::string &W, const std::string &L);
-
-    bool recordResult();
-    void sameNeighbours();
-    void fillGaps();
-    void singlePlayers();
-    void dropContained();
-
-    Board &m_board;
-    const std::string &m_w;
-    const std::string &m_l;
 };
