@@ -1,14 +1,11 @@
+#include "FormProbes.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -18,109 +15,7 @@
 #include <qpa/qwindowsysteminterface.h>
 #endif
 
-#include <algorithm>
 #include <functional>
-
-namespace {
-
-// Players from strongest to weakest.
-QList<int> rankingOf(const Puzzle &puzzle)
-{
-    QList<int> players {0, 1, 2, 3, 4, 5, 6, 7};
-    std::sort(players.begin(), players.end(),
-        [&](int a, int b) { return puzzle.strength()[a] > puzzle.strength()[b]; });
-    return players;
-}
-
-QString letter(int player)
-{
-    return QString(QChar(u'A' + player));
-}
-
-QStringList gridRow(const StringGrid *grid)
-{
-    QStringList cells;
-    for (int c = 0; c < grid->ColCount(); ++c)
-        cells << grid->Cells(c, 0);
-    return cells;
-}
-
-// The ink inside one cell of a grid as it paints now: the sum of how far each
-// pixel is from white. Bold letters carry more of it.
-int ink(StringGrid *grid, int col)
-{
-    const QImage image = grid->grab().toImage();
-    const qreal dpr = image.devicePixelRatio();
-    const QRect cell = grid->CellRect(col, 0);
-    const QRect px(QPoint(qRound(cell.left() * dpr), qRound(cell.top() * dpr)),
-        QSize(qRound(cell.width() * dpr), qRound(cell.height() * dpr)));
-    int sum = 0;
-    for (int y = px.top(); y <= px.bottom(); ++y) {
-        for (int x = px.left(); x <= px.right(); ++x)
-            sum += 255 - qGray(image.pixel(x, y));
-    }
-    return sum;
-}
-
-// Closes the next modal message box as soon as it runs, recording it; the
-// snapshot runs while the box is up.
-class BoxCloser : public QObject
-{
-public:
-    QString text;
-    QString title;
-    QStringList buttons;
-    Qt::TextFormat format = Qt::AutoText;
-    QWidget *parent = nullptr;
-    bool seen = false;
-    std::function<void()> snapshot;
-
-    void arm()
-    {
-        QTimer::singleShot(0, this, [this] { poll(); });
-    }
-
-private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(1, this, [this] { poll(); });
-            return;
-        }
-        seen = true;
-        text = box->text();
-        title = box->windowTitle();
-        format = box->textFormat();
-        parent = box->parentWidget();
-        for (QAbstractButton *b : box->buttons())
-            buttons << b->text().remove(u'&');
-        if (snapshot)
-            snapshot();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    }
-};
-
-// Runs a function at each paint event of a widget.
-class PaintWatch : public QObject
-{
-public:
-    PaintWatch(QWidget *widget, std::function<void()> onPaint) : m_onPaint(std::move(onPaint))
-    {
-        widget->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_onPaint();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onPaint;
-};
-
-} // namespace
 
 class TestForm : public QObject
 {
@@ -523,7 +418,10 @@ void TestForm::inputDuringMatchWaits()
     // A click on "New  players" that reaches the window system while a match
     // runs is delivered after the match, so the result stays on its own puzzle.
     QWindow *window = m_form->windowHandle();
-    const QPointF at = m_form->NewBtn->mapTo(m_form, m_form->NewBtn->rect().center());
+    // The window system speaks in device pixels.
+    const QPoint centre = m_form->NewBtn->mapTo(m_form, m_form->NewBtn->rect().center());
+    const QPointF at = QPointF(centre) * window->devicePixelRatio();
+    const QPointF global = QPointF(window->mapToGlobal(centre)) * window->devicePixelRatio();
     bool queued = false;
     bool pressedInside = false;
     std::function<void()> queueClick = [&] {
@@ -532,10 +430,10 @@ void TestForm::inputDuringMatchWaits()
             return;
         }
         using Async = QWindowSystemInterface::AsynchronousDelivery;
-        QWindowSystemInterface::handleMouseEvent<Async>(window, at, window->mapToGlobal(at),
-            Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent<Async>(window, at, window->mapToGlobal(at),
-            Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        QWindowSystemInterface::handleMouseEvent<Async>(
+            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<Async>(
+            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
         queued = true;
     };
     QTimer::singleShot(0, this, queueClick);
