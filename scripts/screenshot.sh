@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: the window under Xvfb with a game in progress.
-# Usage: scripts/screenshot.sh [build-dir]   (default build/, built first if needed)
+# Usage: scripts/screenshot.sh [build-dir]   (default build/)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# Installs what is missing (Xvfb, xdotool, ImageMagick among it) and builds.
 build_dir=${1:-build}
+scripts/setup.sh "$build_dir" >/dev/null
 binary=$build_dir/window/quillory
-if [ ! -x "$binary" ]; then
-    scripts/setup.sh "$build_dir"
-fi
 mkdir -p docs
 
 # Runs on the virtual display: start the program, play a few matches by
