@@ -1,12 +1,17 @@
 #include "U_Quillory.h"
 
 #include <QApplication>
+#include <QString>
 
 TForm1 *Form1 = nullptr;
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Titles the verdict box; equal to the caption, so the window title stays as it is.
+    QApplication::setApplicationDisplayName(QStringLiteral("The Quillory"));
+    // Lets desktop shells match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillory.Quillory"));
     TForm1 form;
     Form1 = &form;
     form.show();
