@@ -117,29 +117,34 @@ const std::vector<Call> &calls(Style style)
     return style == Style::Careless ? careless : sensible;
 }
 
-// ShowRanks on copies of recorded boards. The copies are made in batches with the
-// clock stopped, so only the inference itself is timed.
+// ShowRanks on copies of recorded boards, in turn. The copies are made in small
+// batches with the clock stopped, so only the inference itself is timed, on a
+// board that is in the cache as it is in the program.
 void BM_ShowRanks(benchmark::State &state, Style style)
 {
     const auto &recorded = calls(style);
-    std::vector<Board> boards(recorded.size());
-    std::size_t i = boards.size();
+    const std::size_t batchSize = std::size_t(state.range(0));
+    std::vector<Call> batch(batchSize);
+    std::size_t next = 0;
+    std::size_t i = batch.size();
     for (auto _ : state) {
-        if (i == boards.size()) {
+        if (i == batch.size()) {
             state.PauseTiming();
-            for (std::size_t k = 0; k < boards.size(); ++k)
-                boards[k] = recorded[k].board;
+            for (auto &call : batch) {
+                call = recorded[next];
+                next = (next + 1) % recorded.size();
+            }
             i = 0;
             state.ResumeTiming();
         }
-        RankInference::ShowRanks(boards[i], recorded[i].w, recorded[i].l);
-        benchmark::DoNotOptimize(boards[i]);
-        ++i;
+        Call &call = batch[i++];
+        RankInference::ShowRanks(call.board, call.w, call.l);
+        benchmark::DoNotOptimize(call.board);
     }
     state.counters["boards"] = double(recorded.size());
 }
-BENCHMARK_CAPTURE(BM_ShowRanks, careless, Style::Careless);
-BENCHMARK_CAPTURE(BM_ShowRanks, sensible, Style::Sensible);
+BENCHMARK_CAPTURE(BM_ShowRanks, careless, Style::Careless)->ArgName("batch")->Arg(128);
+BENCHMARK_CAPTURE(BM_ShowRanks, sensible, Style::Sensible)->ArgName("batch")->Arg(128);
 
 // New players: shuffle, silent solve, start over.
 void BM_NewBtnClick(benchmark::State &state)
@@ -192,7 +197,7 @@ void BM_Match(benchmark::State &state, Style style)
         if (++i == picks.size())
             i = 0;
     }
-    state.counters["verdicts"] = platform.messages;
+    state.counters["matches/verdict"] = double(state.iterations()) / platform.messages;
     state.counters["picks"] = double(picks.size());
 }
 BENCHMARK_CAPTURE(BM_Match, careless, Style::Careless);
