@@ -11,12 +11,57 @@
 namespace {
 
 using Code = std::uint8_t;
+using Word = std::uint64_t;
+
+constexpr Word Ones = 0x0101010101010101;
+constexpr Word Highs = 0x8080808080808080;
+
+// A row of eight codes in one word, cell c in byte c (bits 8c to 8c+7).
+constexpr Word broadcast(Code k)
+{
+    return Ones * k;
+}
+
+// 0x80 in every byte of v that is 0, and nothing else.
+constexpr Word zeroBytes(Word v)
+{
+    return ~(((v & ~Highs) + ~Highs) | v | ~Highs);
+}
+
+// 0x80 in every cell before the row's first Blank (code 0).
+constexpr Word beforeFirstBlank(Word row)
+{
+    const Word z = zeroBytes(row);
+    return z ? ((z & (0 - z)) - 1) & Highs : Highs;
+}
+
+// The cells of `row` equal to k before its first Blank, as 0x80 bytes.
+constexpr Word matches(Word row, Word prefix, Code k)
+{
+    return zeroBytes(row ^ broadcast(k)) & prefix;
+}
+
+// How many bytes are marked (std::popcount is a library call on baseline x86-64).
+constexpr int markCount(Word marks)
+{
+    return int(((marks >> 7) * Ones) >> 56);
+}
+
+constexpr int firstByte(Word marks)
+{
+    return std::countr_zero(marks) / 8;
+}
+
+constexpr int lastByte(Word marks)
+{
+    return (63 - std::countl_zero(marks)) / 8;
+}
 
 // The board while the rules run, each distinct cell string replaced by a small
-// code (the Blank is 0), so that the rules compare bytes, not strings. Equal
-// strings get equal codes and different strings different ones, so every test
-// of the rules gives what it gives on the strings. At the end only the cells
-// whose content changed are written back.
+// code (the Blank is 0), so that the rules compare bytes, not strings; each row
+// is one 64-bit word. Equal strings get equal codes and different strings
+// different ones, so every test of the rules gives what it gives on the
+// strings. At the end only the cells whose content changed are written back.
 class Codes
 {
 public:
@@ -32,10 +77,12 @@ public:
         m_other[Blank] = -1;
         m_count = 1;
         for (int r = 0; r < Board::Rows; ++r) {
+            Word row = 0;
             for (int c = 0; c < Board::Cols; ++c)
-                m_cells[r][c] = code(board.cell(r, c));
+                row |= Word(code(board.cell(r, c))) << (8 * c);
+            m_rows[r] = row;
         }
-        m_original = m_cells;
+        m_original = m_rows;
     }
 
     Code code(const std::string &s)
@@ -60,37 +107,39 @@ public:
         return k;
     }
 
-    Code cell(int r, int c) const { return m_cells[r][c]; }
-    void setCell(int r, int c, Code k) { m_cells[r][c] = k; }
-    bool isEmptyRow(int r) const { return m_cells[r][0] == Blank; }
+    Word row(int r) const { return m_rows[r]; }
+    Code cell(int r, int c) const { return Code(m_rows[r] >> (8 * c)); }
+    void setCell(int r, int c, Code k)
+    {
+        m_rows[r] = (m_rows[r] & ~(Word(0xff) << (8 * c))) | Word(k) << (8 * c);
+    }
+    bool isEmptyRow(int r) const { return cell(r, 0) == Blank; }
 
     // As Board::InsertCell, DeleteRankRow and ContainingRow.
     void insertCell(int r, int col, Code k)
     {
-        for (int c = Board::Cols - 1; c > col; --c)
-            m_cells[r][c] = m_cells[r][c - 1];
-        m_cells[r][col] = k;
+        const Word before = (Word(1) << (8 * col)) - 1;
+        m_rows[r] = (m_rows[r] & before) | (m_rows[r] & ~before) << 8 | Word(k) << (8 * col);
     }
 
     void deleteRankRow(int row)
     {
         for (int q = row; q < Board::Rows - 1; ++q)
-            m_cells[q] = m_cells[q + 1];
-        m_cells[Board::Rows - 1].fill(Blank);
+            m_rows[q] = m_rows[q + 1];
+        m_rows[Board::Rows - 1] = 0;
     }
 
     int containingRow(int row) const
     {
-        const auto &chain = m_cells[row];
         for (int q = 0; q < Board::Rows; ++q) {
             if (q == row)
                 continue;
             int n = 0;
-            for (int c = 0; c < Board::Cols && m_cells[q][c] != Blank; ++c) {
-                if (n < Board::Cols && m_cells[q][c] == chain[n])
+            for (int c = 0; c < Board::Cols && cell(q, c) != Blank; ++c) {
+                if (n < Board::Cols && cell(q, c) == cell(row, n))
                     ++n;
             }
-            if (n > Board::Cols - 1 || chain[n] == Blank)
+            if (n > Board::Cols - 1 || cell(row, n) == Blank)
                 return q;
         }
         return -1;
@@ -99,11 +148,11 @@ public:
     void writeBack(Board &board) const
     {
         for (int r = 0; r < Board::Rows; ++r) {
-            if (m_cells[r] == m_original[r])
+            if (m_rows[r] == m_original[r])
                 continue;
             for (int c = 0; c < Board::Cols; ++c) {
-                const Code k = m_cells[r][c];
-                if (k == m_original[r][c])
+                const Code k = cell(r, c);
+                if (k == Code(m_original[r] >> (8 * c)))
                     continue;
                 if (m_other[k] < 0)
                     board.setCell(r, c, std::string(1, m_char[k]));
@@ -116,8 +165,8 @@ public:
 private:
     static constexpr Code Unassigned = 0xff;
 
-    std::array<std::array<Code, Board::Cols>, Board::Rows> m_cells;
-    std::array<std::array<Code, Board::Cols>, Board::Rows> m_original;
+    std::array<Word, Board::Rows> m_rows;
+    std::array<Word, Board::Rows> m_original;
     std::array<Code, 256> m_charCode;
     // Per code: its character, or its index in m_others when it is not one character.
     std::array<char, MaxCodes> m_char {};
@@ -134,14 +183,23 @@ public:
     bool empty() const { return (m_bits[0] | m_bits[1]) == 0; }
     void clear() { m_bits = {}; }
     void insert(Code k) { m_bits[k / 64] |= std::uint64_t(1) << (k % 64); }
+    // Cells from..to-1 of a row.
+    void insertCells(Word row, int from, int to)
+    {
+        for (int c = from; c < to; ++c)
+            insert(Code(row >> (8 * c)));
+    }
 
-    // How many codes both sets hold, and the lowest of them.
-    int common(const CodeSet &other, Code &first) const
+    // Whether the two sets have exactly one code in common, and which.
+    bool oneInCommon(const CodeSet &other, Code &found) const
     {
         const std::uint64_t lo = m_bits[0] & other.m_bits[0];
         const std::uint64_t hi = m_bits[1] & other.m_bits[1];
-        first = Code(lo ? std::countr_zero(lo) : 64 + std::countr_zero(hi));
-        return std::popcount(lo) + std::popcount(hi);
+        if ((lo == 0) == (hi == 0))
+            return false;
+        const std::uint64_t bits = lo ? lo : hi;
+        found = Code((lo ? 0 : 64) + std::countr_zero(bits));
+        return (bits & (bits - 1)) == 0;
     }
 
 private:
@@ -231,17 +289,17 @@ void fillGaps(Codes &b)
             for (int q = 0; q < Board::Rows && !done; ++q) {
                 if (q == p)
                     continue;
-                int hits = 0;
-                for (int c = 0; c < Board::Cols && b.cell(q, c) != Codes::Blank; ++c) {
-                    if (b.cell(q, c) == a) {
-                        ++hits;
-                        up = c;
-                    }
-                    if (b.cell(q, c) == z) {
-                        ++hits;
-                        down = c;
-                    }
-                }
+                // Walking row q to its first Blank, each a or z is a hit, and
+                // `up` and `down` end at the last a and the last z.
+                const Word row = b.row(q);
+                const Word prefix = beforeFirstBlank(row);
+                const Word atA = matches(row, prefix, a);
+                const Word atZ = matches(row, prefix, z);
+                const int hits = markCount(atA) + markCount(atZ);
+                if (atA)
+                    up = lastByte(atA);
+                if (atZ)
+                    down = lastByte(atZ);
                 if (hits == 2 && down - up > 1) {
                     for (int c = down - 1; c >= up + 1; --c)
                         b.insertCell(p, i + 1, b.cell(q, c));
@@ -264,25 +322,29 @@ void singlePlayers(Codes &b)
         for (int i = 0; i < Board::Cols - 1 && !done; ++i) {
             const Code a = b.cell(p, i);
             const Code z = b.cell(p, i + 1);
+            // A Blank is never found before a row's first Blank, so one set stays empty.
+            if (a == Codes::Blank || z == Codes::Blank)
+                continue;
             below.clear();
             above.clear();
             for (int q = 0; q < Board::Rows && !done; ++q) {
                 if (q == p)
                     continue;
-                for (int c = 0; c < Board::Cols && b.cell(q, c) != Codes::Blank; ++c) {
-                    if (b.cell(q, c) == a) {
-                        for (int d = c + 1; d < Board::Cols; ++d)
-                            below.insert(b.cell(q, d));
-                    }
-                    if (b.cell(q, c) == z && c >= 1) {
-                        for (int d = 0; d < c; ++d)
-                            above.insert(b.cell(q, d));
-                    }
-                }
-                if (below.empty() || above.empty())
+                // Every a adds the cells after it, every z past cell 0 the cells
+                // before it: together, those after the first a and before the last z.
+                const Word row = b.row(q);
+                const Word prefix = beforeFirstBlank(row);
+                const Word atA = matches(row, prefix, a);
+                const Word atZ = matches(row, prefix, z);
+                if (atA)
+                    below.insertCells(row, firstByte(atA) + 1, Board::Cols);
+                if (atZ)
+                    above.insertCells(row, 0, lastByte(atZ));
+                // A row that adds nothing leaves the count as it was.
+                if (!(atA | atZ) || below.empty() || above.empty())
                     continue;
                 Code found = 0;
-                if (below.common(above, found) == 1) {
+                if (below.oneInCommon(above, found)) {
                     b.insertCell(p, i + 1, found);
                     done = true;
                 }
