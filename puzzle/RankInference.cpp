@@ -286,8 +286,12 @@ void fillGaps(Codes &b)
         for (int i = 0; i < Board::Cols - 1 && !done; ++i) {
             const Code a = b.cell(p, i);
             const Code z = b.cell(p, i + 1);
+            // A Blank is never hit: two Blanks (past the chain's end) change nothing,
+            // and neither does an empty row q.
+            if (a == Codes::Blank && z == Codes::Blank)
+                continue;
             for (int q = 0; q < Board::Rows && !done; ++q) {
-                if (q == p)
+                if (q == p || b.isEmptyRow(q))
                     continue;
                 // Walking row q to its first Blank, each a or z is a hit, and
                 // `up` and `down` end at the last a and the last z.
@@ -328,7 +332,7 @@ void singlePlayers(Codes &b)
             below.clear();
             above.clear();
             for (int q = 0; q < Board::Rows && !done; ++q) {
-                if (q == p)
+                if (q == p || b.isEmptyRow(q))
                     continue;
                 // Every a adds the cells after it, every z past cell 0 the cells
                 // before it: together, those after the first a and before the last z.
