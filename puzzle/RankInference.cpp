@@ -57,55 +57,42 @@ constexpr int lastByte(Word marks)
     return (63 - std::countl_zero(marks)) / 8;
 }
 
-// The board while the rules run, each distinct cell string replaced by a small
-// code (the Blank is 0), so that the rules compare bytes, not strings; each row
-// is one 64-bit word. Equal strings get equal codes and different strings
+// The board while the rules run, each distinct cell string replaced by a
+// one-byte code, so that the rules compare bytes, not strings; each row is one
+// 64-bit word. A one-character string is coded as its character XOR the Blank's
+// character, which makes the Blank 0; any other string (the empty cells of a
+// board never started over) gets a byte that no one-character string of this
+// call uses. Equal strings thus get equal codes and different strings
 // different ones, so every test of the rules gives what it gives on the
 // strings. At the end only the cells whose content changed are written back.
 class Codes
 {
 public:
     static constexpr Code Blank = 0;
-    // Every cell and the two players of the match can be different strings.
-    static constexpr int MaxCodes = Board::Rows * Board::Cols + 3;
 
-    explicit Codes(const Board &board)
+    Codes(const Board &board, const std::string &W, const std::string &L) : m_blank(Board::Blank[0])
     {
-        m_charCode.fill(Unassigned);
-        m_charCode[static_cast<unsigned char>(Board::Blank[0])] = Blank;
-        m_char[Blank] = Board::Blank[0];
-        m_other[Blank] = -1;
-        m_count = 1;
+        std::uint64_t others = 0;
         for (int r = 0; r < Board::Rows; ++r) {
             Word row = 0;
-            for (int c = 0; c < Board::Cols; ++c)
-                row |= Word(code(board.cell(r, c))) << (8 * c);
+            for (int c = 0; c < Board::Cols; ++c) {
+                const std::string &s = board.cell(r, c);
+                if (s.size() == 1)
+                    row |= Word(Code(s[0] ^ m_blank)) << (8 * c);
+                else
+                    others |= std::uint64_t(1) << (r * Board::Cols + c);
+            }
             m_rows[r] = row;
         }
+        if (others || W.size() != 1 || L.size() != 1)
+            codeOthers(board, others, W, L);
+        m_w = code(W);
+        m_l = code(L);
         m_original = m_rows;
     }
 
-    Code code(const std::string &s)
-    {
-        if (s.size() == 1) {
-            Code &k = m_charCode[static_cast<unsigned char>(s[0])];
-            if (k == Unassigned) {
-                k = Code(m_count++);
-                m_char[k] = s[0];
-                m_other[k] = -1;
-            }
-            return k;
-        }
-        for (std::size_t i = 0; i < m_others.size(); ++i) {
-            if (m_others[i] == s)
-                return m_otherCode[i];
-        }
-        const Code k = Code(m_count++);
-        m_other[k] = static_cast<std::int8_t>(m_others.size());
-        m_others.push_back(s);
-        m_otherCode.push_back(k);
-        return k;
-    }
+    Code w() const { return m_w; }
+    Code l() const { return m_l; }
 
     Word row(int r) const { return m_rows[r]; }
     Code cell(int r, int c) const { return Code(m_rows[r] >> (8 * c)); }
@@ -152,35 +139,89 @@ public:
                 continue;
             for (int c = 0; c < Board::Cols; ++c) {
                 const Code k = cell(r, c);
-                if (k == Code(m_original[r] >> (8 * c)))
-                    continue;
-                if (m_other[k] < 0)
-                    board.setCell(r, c, std::string(1, m_char[k]));
-                else
-                    board.setCell(r, c, m_others[m_other[k]]);
+                if (k != Code(m_original[r] >> (8 * c)))
+                    board.setCell(r, c, text(k));
             }
         }
     }
 
 private:
-    static constexpr Code Unassigned = 0xff;
+    Code code(const std::string &s) const
+    {
+        if (s.size() == 1)
+            return Code(s[0] ^ m_blank);
+        for (std::size_t i = 0; i < m_others.size(); ++i) {
+            if (m_others[i] == s)
+                return m_otherCodes[i];
+        }
+        return Blank; // not reached: codeOthers coded every such string
+    }
 
+    std::string text(Code k) const
+    {
+        for (std::size_t i = 0; i < m_others.size(); ++i) {
+            if (m_otherCodes[i] == k)
+                return m_others[i];
+        }
+        return std::string(1, char(k ^ m_blank));
+    }
+
+    // Codes the strings that are not one character with bytes unused by the rest.
+    void codeOthers(
+        const Board &board, std::uint64_t others, const std::string &W, const std::string &L)
+    {
+        std::array<bool, 256> used {};
+        used[Blank] = true;
+        for (int r = 0; r < Board::Rows; ++r) {
+            for (int c = 0; c < Board::Cols; ++c) {
+                if (!(others >> (r * Board::Cols + c) & 1))
+                    used[cell(r, c)] = true;
+            }
+        }
+        for (const std::string *s : {&W, &L}) {
+            if (s->size() == 1)
+                used[code(*s)] = true;
+        }
+        int next = 0;
+        auto codeOf = [&](const std::string &s) {
+            for (std::size_t i = 0; i < m_others.size(); ++i) {
+                if (m_others[i] == s)
+                    return m_otherCodes[i];
+            }
+            // At most 66 strings take part, so a free byte is always left.
+            while (used[next])
+                ++next;
+            used[next] = true;
+            m_others.push_back(s);
+            m_otherCodes.push_back(Code(next));
+            return Code(next);
+        };
+        for (int r = 0; r < Board::Rows; ++r) {
+            for (int c = 0; c < Board::Cols; ++c) {
+                if (others >> (r * Board::Cols + c) & 1)
+                    setCell(r, c, codeOf(board.cell(r, c)));
+            }
+        }
+        for (const std::string *s : {&W, &L}) {
+            if (s->size() != 1)
+                codeOf(*s);
+        }
+    }
+
+    const char m_blank;
     std::array<Word, Board::Rows> m_rows;
     std::array<Word, Board::Rows> m_original;
-    std::array<Code, 256> m_charCode;
-    // Per code: its character, or its index in m_others when it is not one character.
-    std::array<char, MaxCodes> m_char {};
-    std::array<std::int8_t, MaxCodes> m_other {};
+    Code m_w = Blank;
+    Code m_l = Blank;
     std::vector<std::string> m_others;
-    std::vector<Code> m_otherCode;
-    int m_count = 0;
+    std::vector<Code> m_otherCodes;
 };
 
 // A set of codes.
 class CodeSet
 {
 public:
-    bool empty() const { return (m_bits[0] | m_bits[1]) == 0; }
+    bool empty() const { return (m_bits[0] | m_bits[1] | m_bits[2] | m_bits[3]) == 0; }
     void clear() { m_bits = {}; }
     void insert(Code k) { m_bits[k / 64] |= std::uint64_t(1) << (k % 64); }
     // Cells from..to-1 of a row.
@@ -193,18 +234,24 @@ public:
     // Whether the two sets have exactly one code in common, and which.
     bool oneInCommon(const CodeSet &other, Code &found) const
     {
-        const std::uint64_t lo = m_bits[0] & other.m_bits[0];
-        const std::uint64_t hi = m_bits[1] & other.m_bits[1];
-        if ((lo == 0) == (hi == 0))
+        int words = 0;
+        int at = 0;
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (const std::uint64_t both = m_bits[i] & other.m_bits[i]) {
+                ++words;
+                at = i;
+                bits = both;
+            }
+        }
+        if (words != 1 || (bits & (bits - 1)) != 0)
             return false;
-        const std::uint64_t bits = lo ? lo : hi;
-        found = Code((lo ? 0 : 64) + std::countr_zero(bits));
-        return (bits & (bits - 1)) == 0;
+        found = Code(64 * at + std::countr_zero(bits));
+        return true;
     }
 
 private:
-    static_assert(Codes::MaxCodes <= 128);
-    std::array<std::uint64_t, 2> m_bits {};
+    std::array<std::uint64_t, 4> m_bits {};
 };
 
 // Extends the first chain that can take W over L at one of its ends, or starts a
@@ -373,9 +420,9 @@ void dropContained(Codes &b)
 
 void RankInference::ShowRanks(Board &board, const std::string &W, const std::string &L)
 {
-    Codes codes(board);
-    const Code w = codes.code(W);
-    const Code l = codes.code(L);
+    Codes codes(board, W, L);
+    const Code w = codes.w();
+    const Code l = codes.l();
     if (recordResult(codes, w, l)) {
         sameNeighbours(codes, w, l);
         fillGaps(codes);
