@@ -70,6 +70,7 @@ private slots:
     void drawCellPerCell();
     void drawCellIsClippedToCell();
     void setCellsRepaintsOnlyThatCell();
+    void focusCueOnCurrentCell();
 
 private:
     void showGrid(const QSize &size);
@@ -399,6 +400,61 @@ void TestStringGrid::setCellsRepaintsOnlyThatCell()
     QCOMPARE(m_grid->Cells(5, 0), QStringLiteral("E"));
     QTRY_VERIFY(!recorder.painted.isEmpty());
     QCOMPARE(recorder.painted, QRegion(m_grid->CellRect(5, 0)));
+}
+
+void TestStringGrid::focusCueOnCurrentCell()
+{
+    connect(m_grid, &StringGrid::DrawCell, this,
+        [](QPainter *painter, int col, int, const QRect &rect) {
+            painter->fillRect(rect, painter->brush());
+            painter->drawText(
+                rect.translated(4, 4), Qt::AlignLeft | Qt::AlignTop, QString(QChar(u'A' + col)));
+        });
+    showGrid(FittedSize);
+    const QColor text = m_grid->palette().color(QPalette::Text);
+    // Pixels of the text colour on the outermost ring of each cell.
+    const auto rings = [&] {
+        const QImage image = m_grid->grab().toImage();
+        QList<int> dots;
+        for (int col = 0; col < m_grid->ColCount(); ++col) {
+            const QRect cell = m_grid->CellRect(col, 0);
+            int n = 0;
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                n += (image.pixelColor(x, cell.top()) == text)
+                    + (image.pixelColor(x, cell.bottom()) == text);
+            for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+                n += (image.pixelColor(cell.left(), y) == text)
+                    + (image.pixelColor(cell.right(), y) == text);
+            dots << n;
+        }
+        return dots;
+    };
+    const auto interior = [this](int col) {
+        return m_grid->grab().toImage().copy(m_grid->CellRect(col, 0).adjusted(1, 1, -1, -1));
+    };
+    const QList<int> none(8, 0);
+    QCOMPARE(rings(), none);
+    const QImage plain4 = interior(4);
+
+    // Focus by the mouse shows no cue until the keyboard is used.
+    QTest::mouseClick(m_grid, Qt::LeftButton, {}, cellCentre(*m_grid, 3));
+    QTRY_VERIFY(m_grid->hasFocus());
+    QCOMPARE(rings(), none);
+
+    QTest::keyClick(m_grid, Qt::Key_Right);
+    QList<int> dots = rings();
+    QVERIFY2(dots.at(4) >= 40, qPrintable(QString::number(dots.at(4))));
+    dots[4] = 0;
+    QCOMPARE(dots, none);
+    QCOMPARE(interior(4), plain4); // over the handler's painting, not in place of it
+
+    QTest::keyClick(m_grid, Qt::Key_Home);
+    dots = rings();
+    QVERIFY(dots.at(0) >= 40);
+    QCOMPARE(dots.at(4), 0);
+
+    m_grid->clearFocus();
+    QTRY_COMPARE(rings(), none);
 }
 
 QTEST_MAIN(TestStringGrid)

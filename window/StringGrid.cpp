@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
 namespace {
 
@@ -49,6 +50,28 @@ int totalExtent(const QVector<int> &sizes, int lineWidth)
         total += size + lineWidth;
     return sizes.isEmpty() ? 0 : total - lineWidth;
 }
+
+// Whole device pixels of a painter's target, for lines that stay crisp at any
+// device pixel ratio: x() and y() round a logical coordinate to its device
+// pixel; toLogical() gives the logical rectangle that paints exactly the
+// device pixels of a rectangle.
+class DeviceGrid
+{
+public:
+    explicit DeviceGrid(const QTransform &toDevice)
+        : m_toDevice(toDevice), m_toLogical(toDevice.inverted())
+    { }
+    int x(int logicalX) const { return qRound(m_toDevice.map(QPointF(logicalX, 0)).x()); }
+    int y(int logicalY) const { return qRound(m_toDevice.map(QPointF(0, logicalY)).y()); }
+    QRectF toLogical(const QRect &deviceRect) const
+    {
+        return m_toLogical.mapRect(QRectF(deviceRect));
+    }
+
+private:
+    QTransform m_toDevice;
+    QTransform m_toLogical;
+};
 
 } // namespace
 
@@ -98,9 +121,19 @@ bool StringGrid::moveCurrent(int col, int row)
         return false;
     if (col == m_col && row == m_row)
         return false;
+    const QRect old = CellRect(m_col, m_row);
     m_col = col;
     m_row = row;
+    if (showsFocusCue()) {
+        update(old);
+        update(CellRect(m_col, m_row));
+    }
     return true;
+}
+
+bool StringGrid::showsFocusCue() const
+{
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void StringGrid::setColCount(int count)
@@ -197,20 +230,27 @@ void StringGrid::paintEvent(QPaintEvent *event)
     painter.setClipRect(client);
     painter.fillRect(client, palette().color(QPalette::Base));
 
-    // Each line lies to the right of (below) its cell and runs along the cells only.
+    // Each line lies to the right of (below) its cell and runs along the cells
+    // only. It is one device pixel at the rounded device position of its
+    // logical pixel: crisp at any scale, and never on a cell's pixels.
+    const DeviceGrid device(painter.deviceTransform());
     const int line = GridLineWidth();
     const int cellsWidth = totalExtent(m_colWidths, line) + line;
     const int cellsHeight = totalExtent(m_rowHeights, line) + line;
+    const int top = device.y(client.top());
+    const int bottom = device.y(client.top() + cellsHeight);
+    const int left = device.x(client.left());
+    const int right = device.x(client.left() + cellsWidth);
     int x = client.left();
     for (int width : m_colWidths) {
         x += width;
-        painter.fillRect(x, client.top(), line, cellsHeight, m_lineColor);
+        painter.fillRect(device.toLogical(QRect(device.x(x), top, 1, bottom - top)), m_lineColor);
         x += line;
     }
     int y = client.top();
     for (int height : m_rowHeights) {
         y += height;
-        painter.fillRect(client.left(), y, cellsWidth, line, m_lineColor);
+        painter.fillRect(device.toLogical(QRect(left, device.y(y), right - left, 1)), m_lineColor);
         y += line;
     }
     painter.restore();
@@ -231,7 +271,34 @@ void StringGrid::paintEvent(QPaintEvent *event)
         }
     }
 
+    if (showsFocusCue())
+        drawFocusCue(painter);
     drawFrame(&painter);
+}
+
+void StringGrid::drawFocusCue(QPainter &painter)
+{
+    const DeviceGrid device(painter.deviceTransform());
+    // A dotted ring on the outermost device pixels of the current cell, over
+    // whatever the cell's handler painted.
+    const QRect cell = CellRect(m_col, m_row).intersected(contentsRect());
+    if (cell.isEmpty())
+        return;
+    const int x0 = device.x(cell.left());
+    const int x1 = device.x(cell.left() + cell.width()) - 1;
+    const int y0 = device.y(cell.top());
+    const int y1 = device.y(cell.top() + cell.height()) - 1;
+    const QColor colour = palette().color(QPalette::Text);
+    const auto dot
+        = [&](int x, int y) { painter.fillRect(device.toLogical(QRect(x, y, 1, 1)), colour); };
+    for (int x = x0; x <= x1; x += 2) {
+        dot(x, y0);
+        dot(x, y1);
+    }
+    for (int y = y0 + 2; y < y1; y += 2) {
+        dot(x0, y);
+        dot(x1, y);
+    }
 }
 
 void StringGrid::mousePressEvent(QMouseEvent *event)
@@ -306,6 +373,11 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     default:
         QFrame::keyPressEvent(event);
         return;
+    }
+    // Moving about with the keys shows the focus cues, as moving by Tab does.
+    if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        update(CellRect(m_col, m_row));
     }
     if (moveCurrent(col, row))
         emit Click();

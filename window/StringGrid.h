@@ -8,7 +8,8 @@
 class QPainter;
 
 // A one-row string grid that paints itself: a 2 px sunken frame, the
-// background, 1 px grid lines, and cells painted by whoever handles DrawCell.
+// background, 1 px grid lines (one device pixel at any scale), cells painted
+// by whoever handles DrawCell, and a focus cue on the current cell.
 // Cells are stored column-major: Cells(col, row). There are no fixed columns
 // or rows, no editing, no selection highlight and no scroll bars.
 class StringGrid : public QFrame
@@ -72,6 +73,10 @@ protected:
 private:
     // Moves the current cell; returns whether it changed.
     bool moveCurrent(int col, int row);
+    // The current cell shows a dotted ring while the grid has the focus and
+    // the window shows focus cues (once the keyboard has been used).
+    bool showsFocusCue() const;
+    void drawFocusCue(QPainter &painter);
 
     QVector<QVector<QString>> m_cells; // [col][row]
     QVector<int> m_colWidths;
