@@ -64,7 +64,13 @@ void QtPlatform::showMessage(const std::string &text)
         QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok,
         &m_form);
     box.setTextFormat(Qt::PlainText);
+    // Enter and Escape both close it.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+    // The focus goes back to where it was, for the keyboard to carry on, even
+    // where no window manager hands it back.
+    m_form.activateWindow();
     m_activateAgain = true;
 }
 

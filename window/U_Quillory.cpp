@@ -3,7 +3,9 @@
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaObject>
@@ -20,6 +22,7 @@ namespace {
 constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 448;
 constexpr int LogItemHeight = 14;
+constexpr int FocusRingWidth = 2;
 
 const QStringList MemoLines = {
     QStringLiteral("8 tennis players must be ranked playing less than "),
@@ -61,6 +64,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this), m_puzzle(m
     connect(SolveBtn, &QPushButton::clicked, this, &TForm1::SolveBtnClick);
     connect(RestartBtn, &QPushButton::clicked, this, &TForm1::RestartBtnClick);
     connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
+    for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
+        button->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        for (QWidget *w : {old, now}) {
+            if (w == Memo1 || w == ListBox1)
+                update(focusRing(w));
+        }
+    });
     for (StringGrid *grid : {PlayerGrid1, PlayerGrid2}) {
         connect(grid, &StringGrid::Click, this, [this, grid] { PlayerGridClick(grid); });
         connect(grid, &StringGrid::DrawCell, this,
@@ -171,6 +182,55 @@ void TForm1::showEvent(QShowEvent *event)
         m_shown = true;
         QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
     }
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QWidget *control = ringedFocus();
+    if (!control)
+        return;
+    QPainter painter(this);
+    const QRect ring = focusRing(control);
+    const QColor colour = palette().color(QPalette::Highlight);
+    painter.fillRect(ring.left(), ring.top(), ring.width(), FocusRingWidth, colour);
+    painter.fillRect(
+        ring.left(), ring.bottom() + 1 - FocusRingWidth, ring.width(), FocusRingWidth, colour);
+    painter.fillRect(ring.left(), ring.top(), FocusRingWidth, ring.height(), colour);
+    painter.fillRect(
+        ring.right() + 1 - FocusRingWidth, ring.top(), FocusRingWidth, ring.height(), colour);
+}
+
+QWidget *TForm1::ringedFocus() const
+{
+    for (QWidget *control : {static_cast<QWidget *>(Memo1), static_cast<QWidget *>(ListBox1)}) {
+        if (control->hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange))
+            return control;
+    }
+    return nullptr;
+}
+
+QRect TForm1::focusRing(const QWidget *control) const
+{
+    return control->geometry().adjusted(
+        -FocusRingWidth, -FocusRingWidth, FocusRingWidth, FocusRingWidth);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter or Return presses the focused button, as Space does; a button
+    // outside a dialog would ignore it.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::FormActivate()

@@ -7,8 +7,10 @@
 
 #include <array>
 
+class QEvent;
 class QLabel;
 class QListWidget;
+class QPaintEvent;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
@@ -68,6 +70,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class QtPlatform;
@@ -75,6 +79,10 @@ private:
     void createControls();
     void mirror();
     void mirrorLog();
+    // The memo or the log when it has the focus and the window shows focus
+    // cues: the form rings it, as the style draws no focus frame for them.
+    QWidget *ringedFocus() const;
+    QRect focusRing(const QWidget *control) const;
 
     QtPlatform m_platform;
     Puzzle m_puzzle;
