@@ -101,6 +101,14 @@ public:
         m_rows[r] = (m_rows[r] & ~(Word(0xff) << (8 * c))) | Word(k) << (8 * c);
     }
     bool isEmptyRow(int r) const { return cell(r, 0) == Blank; }
+    // Bit r set for every row r that is not empty.
+    unsigned chainRows() const
+    {
+        unsigned rows = 0;
+        for (int r = 0; r < Board::Rows; ++r)
+            rows |= unsigned(!isEmptyRow(r)) << r;
+        return rows;
+    }
 
     // As Board::InsertCell, DeleteRankRow and ContainingRow.
     void insertCell(int r, int col, Code k)
@@ -337,9 +345,8 @@ void fillGaps(Codes &b)
             // and neither does an empty row q.
             if (a == Codes::Blank && z == Codes::Blank)
                 continue;
-            for (int q = 0; q < Board::Rows && !done; ++q) {
-                if (q == p || b.isEmptyRow(q))
-                    continue;
+            for (unsigned rows = b.chainRows() & ~(1u << p); rows && !done; rows &= rows - 1) {
+                const int q = std::countr_zero(rows);
                 // Walking row q to its first Blank, each a or z is a hit, and
                 // `up` and `down` end at the last a and the last z.
                 const Word row = b.row(q);
@@ -378,9 +385,8 @@ void singlePlayers(Codes &b)
                 continue;
             below.clear();
             above.clear();
-            for (int q = 0; q < Board::Rows && !done; ++q) {
-                if (q == p || b.isEmptyRow(q))
-                    continue;
+            for (unsigned rows = b.chainRows() & ~(1u << p); rows && !done; rows &= rows - 1) {
+                const int q = std::countr_zero(rows);
                 // Every a adds the cells after it, every z past cell 0 the cells
                 // before it: together, those after the first a and before the last z.
                 const Word row = b.row(q);
