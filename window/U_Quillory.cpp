@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
@@ -171,6 +172,31 @@ void TForm1::createControls()
         RestartBtn, NewBtn};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // What a screen reader says; labels and buttons go by their captions.
+    Memo1->setAccessibleName(QStringLiteral("Instructions"));
+    SolveBtn->setAccessibleDescription(
+        QStringLiteral("The program ranks the players itself and logs its matches"));
+    RestartBtn->setAccessibleDescription(
+        QStringLiteral("Clears this attempt; the players keep their order"));
+    NewBtn->setAccessibleDescription(
+        QStringLiteral("Draws a new order of the players and starts again"));
+    ListBox1->setAccessibleName(QStringLiteral("Match log"));
+    PlayerGrid1->setAccessibleName(QStringLiteral("Player #1"));
+    PlayerGrid2->setAccessibleName(QStringLiteral("Player #2"));
+    Label4->setBuddy(PlayerGrid1);
+    Label5->setBuddy(PlayerGrid2);
+    for (int r = 0; r < Board::Rows; ++r)
+        boardGrids()[r]->setAccessibleName(QStringLiteral("Known ranks row %1").arg(r + 1));
+    MatchLbl->setAccessibleName(QStringLiteral("Matches played"));
+    StatusBar1->setAccessibleName(QStringLiteral("Credits"));
+    mirrorDescriptions();
+}
+
+std::array<StringGrid *, Board::Rows> TForm1::boardGrids() const
+{
+    return {StringGrid3, StringGrid4, StringGrid5, StringGrid6, StringGrid7, StringGrid8,
+        StringGrid9, StringGrid10};
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -191,14 +217,9 @@ void TForm1::paintEvent(QPaintEvent *event)
     if (!control)
         return;
     QPainter painter(this);
-    const QRect ring = focusRing(control);
-    const QColor colour = palette().color(QPalette::Highlight);
-    painter.fillRect(ring.left(), ring.top(), ring.width(), FocusRingWidth, colour);
-    painter.fillRect(
-        ring.left(), ring.bottom() + 1 - FocusRingWidth, ring.width(), FocusRingWidth, colour);
-    painter.fillRect(ring.left(), ring.top(), FocusRingWidth, ring.height(), colour);
-    painter.fillRect(
-        ring.right() + 1 - FocusRingWidth, ring.top(), FocusRingWidth, ring.height(), colour);
+    const QRegion ring = QRegion(focusRing(control)) - QRegion(control->geometry());
+    for (const QRect &part : ring)
+        painter.fillRect(part, palette().color(QPalette::Highlight));
 }
 
 QWidget *TForm1::ringedFocus() const
@@ -235,8 +256,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::FormActivate()
 {
-    RankGrids = {StringGrid3, StringGrid4, StringGrid5, StringGrid6, StringGrid7, StringGrid8,
-        StringGrid9, StringGrid10};
+    RankGrids = boardGrids();
     m_puzzle.FormActivate();
     for (StringGrid *grid : RankGrids)
         SizeGridToCells(grid);
@@ -325,6 +345,34 @@ void TForm1::mirror()
         MatchLbl->adjustSize();
     }
     mirrorLog();
+    mirrorDescriptions();
+}
+
+void TForm1::mirrorDescriptions()
+{
+    for (int row : {1, 2}) {
+        StringGrid *grid = row == 1 ? PlayerGrid1 : PlayerGrid2;
+        const int pick = m_puzzle.pick(row);
+        grid->setAccessibleDescription(
+            QStringLiteral("Current: %1. Picked: %2")
+                .arg(grid->Cells(grid->Col(), 0),
+                    pick < 0 ? QStringLiteral("none") : grid->Cells(pick, 0)));
+    }
+    const auto grids = boardGrids();
+    for (int r = 0; r < Board::Rows; ++r) {
+        QStringList chain;
+        for (int c = 0; c < grids[r]->ColCount(); ++c) {
+            const QString cell = grids[r]->Cells(c, 0);
+            if (!cell.trimmed().isEmpty())
+                chain << cell;
+        }
+        grids[r]->setAccessibleDescription(
+            QStringLiteral("Row %1: %2")
+                .arg(r + 1)
+                .arg(chain.isEmpty() ? QStringLiteral("empty") : chain.join(QStringLiteral(", "))));
+    }
+    // A label's accessible text is its name only, so the count goes here.
+    MatchLbl->setAccessibleDescription(MatchLbl->text());
 }
 
 void TForm1::mirrorLog()

@@ -1,0 +1,210 @@
+#include "FormProbes.h"
+#include "StringGrid.h"
+#include "U_Quillory.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString accessibleText(QObject *object, QAccessible::Text which)
+{
+    QAccessibleInterface *iface = accessible(object);
+    return iface ? iface->text(which) : QStringLiteral("<no interface>");
+}
+
+} // namespace
+
+class TestFormAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void names_data();
+    void names();
+    void playerRowsAreLabelled();
+    void descriptionsFollowTheGame();
+    void logItemsAreReadable();
+    void memoTextIsReadable();
+
+private:
+    void click(StringGrid *grid, int col)
+    {
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
+    }
+    QString description(QObject *object) const
+    {
+        return accessibleText(object, QAccessible::Description);
+    }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestFormAccessibility::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->platform().setPauseOverride(0);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_form->PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
+}
+
+void TestFormAccessibility::cleanup()
+{
+    m_form.reset();
+}
+
+void TestFormAccessibility::names_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expectedDescription"); // before any match; "*" for any
+
+    const auto row = [](const char *control, const QString &name,
+                         const QString &description = QStringLiteral("*")) {
+        QTest::newRow(control) << QString::fromLatin1(control) << name << description;
+    };
+    row("Form1", "The Quillory");
+    row("Memo1", "Instructions");
+    row("SolveBtn", "Solve");
+    row("ListBox1", "Match log");
+    row("PlayerGrid1", "Player #1", "Current: A. Picked: none");
+    row("PlayerGrid2", "Player #2", "Current: A. Picked: none");
+    row("Label1", "VS.");
+    row("Label2", "Known Ranks ");
+    row("Label3", "High to low");
+    for (int r = 1; r <= 8; ++r) {
+        const QByteArray grid = "StringGrid" + QByteArray::number(r + 2);
+        row(grid.constData(), QStringLiteral("Known ranks row %1").arg(r),
+            QStringLiteral("Row %1: empty").arg(r));
+    }
+    row("RestartBtn", "Start over");
+    row("NewBtn", "New  players");
+    row("StatusBar1", "Credits");
+    row("Label4", "Player #1");
+    row("Label5", "Player #2");
+    row("MatchLbl", "Matches played", "0");
+    row("Label7", "Matches");
+}
+
+void TestFormAccessibility::names()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, expectedDescription);
+
+    QObject *object
+        = control == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget *>(control);
+    QVERIFY(object);
+    QVERIFY(accessible(object));
+    QCOMPARE(accessibleText(object, QAccessible::Name), name);
+    if (expectedDescription != QLatin1String("*"))
+        QCOMPARE(description(object), expectedDescription);
+    if (qobject_cast<QPushButton *>(object))
+        QVERIFY(!description(object).isEmpty());
+}
+
+void TestFormAccessibility::playerRowsAreLabelled()
+{
+    for (auto [grid, label] : {std::pair {m_form->PlayerGrid1, m_form->Label4},
+             std::pair {m_form->PlayerGrid2, m_form->Label5}}) {
+        const auto relations = accessible(grid)->relations(QAccessible::Label);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.first().first->object(), label);
+    }
+}
+
+void TestFormAccessibility::descriptionsFollowTheGame()
+{
+    TForm1 &f = *m_form;
+    // D beats C beats B beats A beats E beats F beats G beats H.
+    f.puzzle().setStrength({4, 5, 6, 7, 3, 2, 1, 0});
+
+    click(f.PlayerGrid1, 2);
+    QCOMPARE(description(f.PlayerGrid1), QStringLiteral("Current: C. Picked: C"));
+    QCOMPARE(description(f.PlayerGrid2), QStringLiteral("Current: A. Picked: none"));
+    // C is taken: the row moves to it but picks nothing.
+    click(f.PlayerGrid2, 2);
+    QCOMPARE(description(f.PlayerGrid2), QStringLiteral("Current: C. Picked: none"));
+
+    click(f.PlayerGrid2, 3);
+    QCOMPARE(description(f.PlayerGrid1), QStringLiteral("Current: C. Picked: none"));
+    QCOMPARE(description(f.PlayerGrid2), QStringLiteral("Current: D. Picked: none"));
+    QCOMPARE(description(f.StringGrid3), QStringLiteral("Row 1: D, C"));
+    QCOMPARE(description(f.StringGrid4), QStringLiteral("Row 2: empty"));
+    QCOMPARE(description(f.MatchLbl), QStringLiteral("1"));
+    QCOMPARE(accessibleText(f.MatchLbl, QAccessible::Name), QStringLiteral("Matches played"));
+
+    // More matches: every board row reads out what it shows.
+    for (auto [first, second] : {std::pair {1, 4}, std::pair {5, 0}, std::pair {6, 7}}) {
+        click(f.PlayerGrid1, first);
+        click(f.PlayerGrid2, second);
+    }
+    QCOMPARE(description(f.MatchLbl), QStringLiteral("4"));
+    const std::array<StringGrid *, 8> board {f.StringGrid3, f.StringGrid4, f.StringGrid5,
+        f.StringGrid6, f.StringGrid7, f.StringGrid8, f.StringGrid9, f.StringGrid10};
+    int chains = 0;
+    for (int r = 0; r < 8; ++r) {
+        QStringList chain = gridRow(board[r]);
+        chain.removeAll(QStringLiteral(" "));
+        chains += !chain.isEmpty();
+        QCOMPARE(description(board[r]),
+            QStringLiteral("Row %1: %2")
+                .arg(r + 1)
+                .arg(chain.isEmpty() ? QStringLiteral("empty") : chain.join(QStringLiteral(", "))));
+    }
+    QVERIFY(chains >= 2);
+
+    QTest::mouseClick(f.RestartBtn, Qt::LeftButton);
+    QCOMPARE(description(f.StringGrid3), QStringLiteral("Row 1: empty"));
+    QCOMPARE(description(f.MatchLbl), QStringLiteral("0"));
+}
+
+void TestFormAccessibility::logItemsAreReadable()
+{
+    TForm1 &f = *m_form;
+    QAccessibleInterface *log = accessible(f.ListBox1);
+    QCOMPARE(log->childCount(), 0);
+
+    QTest::mouseClick(f.SolveBtn, Qt::LeftButton);
+    const int lines = f.ListBox1->count();
+    QCOMPARE(lines, 3 + f.puzzle().bestCount());
+    QCOMPARE(log->childCount(), lines);
+    for (int i = 0; i < lines; ++i) {
+        QAccessibleInterface *item = log->child(i);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), f.ListBox1->item(i)->text());
+    }
+    // The last line is the selected one.
+    QVERIFY(log->child(lines - 1)->state().selected);
+}
+
+void TestFormAccessibility::memoTextIsReadable()
+{
+    QAccessibleInterface *memo = accessible(m_form->Memo1);
+    QVERIFY(memo->state().readOnly);
+    QCOMPARE(memo->text(QAccessible::Value), m_form->Memo1->toPlainText());
+    QVERIFY(memo->text(QAccessible::Value)
+                .startsWith(QStringLiteral("8 tennis players must be ranked playing less than ")));
+}
+
+QTEST_MAIN(TestFormAccessibility)
+#include "tst_form_accessibility.moc"
