@@ -67,12 +67,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this), m_puzzle(m
     connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        for (QWidget *w : {old, now}) {
-            if (w == Memo1 || w == ListBox1)
-                update(focusRing(w));
-        }
-    });
+    m_focusWatch
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+              for (QWidget *w : {old, now}) {
+                  if (w == Memo1 || w == ListBox1)
+                      update(focusRing(w));
+              }
+          });
     for (StringGrid *grid : {PlayerGrid1, PlayerGrid2}) {
         connect(grid, &StringGrid::Click, this, [this, grid] { PlayerGridClick(grid); });
         connect(grid, &StringGrid::DrawCell, this,
@@ -92,7 +93,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this), m_puzzle(m
         move(s->availableGeometry().center() - rect().center());
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Hiding the window as QWidget's destructor does moves the focus.
+    disconnect(m_focusWatch);
+}
 
 void TForm1::createControls()
 {

@@ -3,6 +3,7 @@
 #include "Puzzle.h"
 #include "QtPlatform.h"
 
+#include <QMetaObject>
 #include <QWidget>
 
 #include <array>
@@ -92,4 +93,5 @@ private:
     Puzzle m_puzzle;
     std::array<StringGrid *, Board::Rows> RankGrids {};
     bool m_shown = false;
+    QMetaObject::Connection m_focusWatch;
 };
