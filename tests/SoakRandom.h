@@ -1,0 +1,103 @@
+#pragma once
+
+// The soak's seeded choices: numbers, hidden orders and points of the window
+// (in the window's own coordinates) to press, move to and release at.
+
+#include "Puzzle.h"
+#include "StringGrid.h"
+#include "U_Quillory.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QRect>
+
+#include <array>
+#include <random>
+#include <utility>
+
+class SoakRandom
+{
+public:
+    SoakRandom(quint64 seed, TForm1 &form)
+        : m_rng(seed)
+        , m_form(form)
+        , m_grids {form.PlayerGrid1, form.PlayerGrid2, form.StringGrid3, form.StringGrid4,
+              form.StringGrid5, form.StringGrid6, form.StringGrid7, form.StringGrid8,
+              form.StringGrid9, form.StringGrid10}
+    { }
+
+    int below(int n) { return static_cast<int>(m_rng() % static_cast<quint64>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    std::array<int, Puzzle::Players> order()
+    {
+        std::array<int, Puzzle::Players> order {0, 1, 2, 3, 4, 5, 6, 7};
+        for (int n = Puzzle::Players - 1; n >= 1; --n)
+            std::swap(order[n], order[below(n + 1)]);
+        return order;
+    }
+
+    StringGrid *anyGrid() { return m_grids[below(static_cast<int>(m_grids.size()))]; }
+    StringGrid *playerRow(int row) { return row == 1 ? m_form.PlayerGrid1 : m_form.PlayerGrid2; }
+    QPushButton *anyButton()
+    {
+        QPushButton *buttons[] = {m_form.SolveBtn, m_form.RestartBtn, m_form.NewBtn};
+        return buttons[below(3)];
+    }
+
+    QPoint inCell(StringGrid *grid, int col)
+    {
+        const QRect cell = grid->CellRect(col, 0);
+        return inForm(grid, cell.topLeft() + QPoint(below(cell.width()), below(cell.height())));
+    }
+
+    // A point of the grid that lies on no cell: its frame.
+    QPoint offCells(StringGrid *grid)
+    {
+        for (int tries = 0; tries < 1000; ++tries) {
+            const QPoint p(below(grid->width()), below(grid->height()));
+            if (grid->colAt(p) < 0 || grid->rowAt(p) < 0)
+                return inForm(grid, p);
+        }
+        return inForm(grid, QPoint(0, 0));
+    }
+
+    // Inside the button's bevel.
+    QPoint inButton(QPushButton *button)
+    {
+        const QRect r = button->rect().adjusted(4, 4, -4, -4);
+        return inForm(button, r.topLeft() + QPoint(below(r.width()), below(r.height())));
+    }
+
+    // Anywhere in the window but on the log, whose selection is the user's own
+    // to move, and the instructions, whose selected text a drag would carry off
+    // in a drag-and-drop loop timed by the clock.
+    QPoint anywhere()
+    {
+        for (;;) {
+            const QPoint p(1 + below(m_form.width() - 2), 1 + below(m_form.height() - 2));
+            if (!m_form.ListBox1->geometry().contains(p) && !m_form.Memo1->geometry().contains(p))
+                return p;
+        }
+    }
+
+    // A cell of any grid, a grid's frame, or anywhere.
+    QPoint target()
+    {
+        const int kind = below(100);
+        if (kind < 45)
+            return inCell(anyGrid(), below(Puzzle::Players));
+        if (kind < 60)
+            return offCells(anyGrid());
+        return anywhere();
+    }
+
+private:
+    QPoint inForm(QWidget *w, QPoint p) const { return w->mapTo(&m_form, p); }
+
+    std::mt19937_64 m_rng;
+    TForm1 &m_form;
+    std::array<StringGrid *, 10> m_grids;
+};
