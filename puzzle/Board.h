@@ -16,7 +16,8 @@ public:
     static inline const std::string Blank = " ";
 
     const std::string &cell(int row, int col) const { return m_cells[index(row, col)]; }
-    void setCell(int row, int col, std::string s) { m_cells[index(row, col)] = std::move(s); }
+    void setCell(int row, int col, const std::string &s) { m_cells[index(row, col)] = s; }
+    void setCell(int row, int col, std::string &&s) { m_cells[index(row, col)] = std::move(s); }
 
     bool isEmptyRow(int row) const { return cell(row, 0) == Blank; }
     // The board is complete when row 0 holds all eight players.

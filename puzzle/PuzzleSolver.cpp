@@ -2,6 +2,32 @@
 #include "Platform.h"
 #include "Puzzle.h"
 
+#include <charconv>
+
+namespace {
+
+// "Match <n>:  Player <w> over  Player <l>", built in one allocation.
+std::string matchLine(int n, const std::string &w, const std::string &l)
+{
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    std::string line;
+    line.reserve(40 + w.size() + l.size());
+    line.append("Match ").append(digits, end).append(":  Player ").append(w);
+    line.append(" over ").append(" Player ").append(l);
+    return line;
+}
+
+// Copies the players a solver list holds, not all eight of its slots.
+template<class List> void copyList(List &to, const List &from)
+{
+    to.clear();
+    for (int i = 0; i < from.size(); ++i)
+        to.push(from.at(i));
+}
+
+} // namespace
+
 bool Puzzle::IsStronger(const std::string &x, const std::string &y) const
 {
     return Strength[x[0] - 'A'] > Strength[y[0] - 'A'];
@@ -19,16 +45,16 @@ void Puzzle::SolveBtnClick()
     m_log.add("Form 4 sorted lists of 2 players each");
     for (int k = 0; k < 4; ++k) {
         MergeLists(lists, 2 * k, 2 * k + 1);
-        lists[k] = lists[8];
+        copyList(lists[k], lists[8]);
     }
     m_log.add("Form 2 sorted lists of 4 players each");
     for (int k = 0; k < 2; ++k) {
         MergeLists(lists, 2 * k, 2 * k + 1);
-        lists[k] = lists[8];
+        copyList(lists[k], lists[8]);
     }
     m_log.add("Form final sorted list of 8 players");
     MergeLists(lists, 0, 1);
-    lists[0] = lists[8];
+    copyList(lists[0], lists[8]);
     ShowList(lists[0], 0, 0);
     RankingDone = true;
 }
@@ -43,8 +69,7 @@ void Puzzle::MergeLists(Lists &lists, int a, int b)
         ++MatchCount;
         List &winner = IsStronger(la.front(), lb.front()) ? la : lb;
         List &loser = &winner == &la ? lb : la;
-        m_log.add("Match " + std::to_string(MatchCount) + ":  Player " + winner.front() + " over "
-                  + " Player " + loser.front());
+        m_log.add(matchLine(MatchCount, winner.front(), loser.front()));
         out.push(winner.front());
         winner.popFront();
         m_log.selectLast();
