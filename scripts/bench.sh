@@ -2,12 +2,20 @@
 # Builds the benchmarks in build-bench/ and runs them; each figure is the median
 # of several repetitions. Extra Google Benchmark flags pass through, e.g.
 #   scripts/bench.sh --benchmark_filter=ShowRanks
+# Then times the window's start-up against a bare Qt window under Xvfb
+# (STARTUP_RUNS runs of each, default 30; STARTUP_RUNS=0 skips it).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_dir=build-bench
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_BENCH=ON
-cmake --build "$build_dir" --target bench_puzzle --parallel "$(nproc)"
+cmake --build "$build_dir" --target bench_puzzle startup_quillory startup_bare \
+    --parallel "$(nproc)"
 
 "$build_dir/bench/bench_puzzle" --benchmark_repetitions=10 \
     --benchmark_report_aggregates_only=true "$@"
+
+runs=${STARTUP_RUNS:-30}
+if ((runs > 0)); then
+    xvfb-run -a -s "-screen 0 1280x1024x24" bench/startup.sh "$build_dir" "$runs"
+fi

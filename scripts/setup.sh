@@ -10,7 +10,7 @@ packages=(
     xvfb xauth x11-utils imagemagick xdotool
     desktop-file-utils appstream dpkg-dev python3-xlib
     clang libclang-rt-14-dev
-    libbenchmark-dev
+    libbenchmark-dev time
 )
 
 missing=()
