@@ -47,17 +47,37 @@ public:
         return buttons[below(3)];
     }
 
+    // Each draw is a statement of its own, so that a seed gives the same points
+    // whichever order a compiler evaluates arguments in.
+    QPoint pointIn(const QRect &r)
+    {
+        const int x = r.left() + below(r.width());
+        const int y = r.top() + below(r.height());
+        return QPoint(x, y);
+    }
+
     QPoint inCell(StringGrid *grid, int col)
     {
-        const QRect cell = grid->CellRect(col, 0);
-        return inForm(grid, cell.topLeft() + QPoint(below(cell.width()), below(cell.height())));
+        return inForm(grid, pointIn(grid->CellRect(col, 0)));
+    }
+
+    QPoint inAnyCell()
+    {
+        StringGrid *grid = anyGrid();
+        return inCell(grid, below(Puzzle::Players));
+    }
+
+    QPoint inPlayerCell()
+    {
+        StringGrid *grid = playerRow(1 + below(2));
+        return inCell(grid, below(Puzzle::Players));
     }
 
     // A point of the grid that lies on no cell: its frame.
     QPoint offCells(StringGrid *grid)
     {
         for (int tries = 0; tries < 1000; ++tries) {
-            const QPoint p(below(grid->width()), below(grid->height()));
+            const QPoint p = pointIn(grid->rect());
             if (grid->colAt(p) < 0 || grid->rowAt(p) < 0)
                 return inForm(grid, p);
         }
@@ -67,8 +87,7 @@ public:
     // Inside the button's bevel.
     QPoint inButton(QPushButton *button)
     {
-        const QRect r = button->rect().adjusted(4, 4, -4, -4);
-        return inForm(button, r.topLeft() + QPoint(below(r.width()), below(r.height())));
+        return inForm(button, pointIn(button->rect().adjusted(4, 4, -4, -4)));
     }
 
     // Anywhere in the window but on the log, whose selection is the user's own
@@ -77,7 +96,7 @@ public:
     QPoint anywhere()
     {
         for (;;) {
-            const QPoint p(1 + below(m_form.width() - 2), 1 + below(m_form.height() - 2));
+            const QPoint p = pointIn(m_form.rect().adjusted(1, 1, -1, -1));
             if (!m_form.ListBox1->geometry().contains(p) && !m_form.Memo1->geometry().contains(p))
                 return p;
         }
@@ -88,7 +107,7 @@ public:
     {
         const int kind = below(100);
         if (kind < 45)
-            return inCell(anyGrid(), below(Puzzle::Players));
+            return inAnyCell();
         if (kind < 60)
             return offCells(anyGrid());
         return anywhere();

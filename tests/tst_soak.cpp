@@ -202,8 +202,7 @@ void TestSoak::act()
         m_held = true;
         afterEvent(QStringLiteral("press at (%1,%2)").arg(p.x()).arg(p.y()));
     } else if (kind < 650) {
-        const QPoint p = chance(50) ? m_random->target()
-                                    : m_random->inCell(m_random->anyGrid(), below(Puzzle::Players));
+        const QPoint p = chance(50) ? m_random->target() : m_random->inAnyCell();
         QTest::mouseDClick(m_window, Qt::LeftButton, {}, p);
         afterEvent(QStringLiteral("double click at (%1,%2)").arg(p.x()).arg(p.y()));
     } else if (kind < 810) {
@@ -307,7 +306,7 @@ void TestSoak::queueInput()
         if (chance(3)) {
             at = m_random->inButton(m_random->anyButton());
         } else if (chance(60)) {
-            at = m_random->inCell(m_random->playerRow(1 + below(2)), below(Puzzle::Players));
+            at = m_random->inPlayerCell();
         } else {
             at = m_random->target();
         }
