@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "InputHold.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
@@ -67,7 +68,13 @@ void QtPlatform::showMessage(const std::string &text)
     // Enter and Escape both close it.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    box.winId(); // gives the box its window before it runs
+    // Input that reaches the window once the box has closed, but before exec()
+    // returns, would act on the finished board: it waits until the handler that
+    // showed the box has returned.
+    InputHold hold(box.windowHandle());
     box.exec();
+    hold.release();
     // The focus goes back to where it was, for the keyboard to carry on, even
     // where no window manager hands it back.
     m_form.activateWindow();
