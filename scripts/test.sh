@@ -5,5 +5,5 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
-scripts/sanitize.sh
 scripts/fuzz.sh 60
+scripts/sanitize.sh
