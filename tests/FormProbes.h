@@ -1,10 +1,12 @@
 #pragma once
 
 // What the window tests look at: the hidden ranking, grid rows, the ink of a
-// painted cell, the message box a handler runs, and paint events.
+// painted cell, the message box a handler runs, and paint events; and the
+// window shown and ready for input.
 
 #include "Puzzle.h"
 #include "StringGrid.h"
+#include "U_Quillory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // Players from strongest to weakest.
@@ -61,8 +64,21 @@ inline int ink(StringGrid *grid, int col)
     return sum;
 }
 
+// The window shown with no pause after a match, its player rows filled in, and
+// active. The caller returns when QTest::currentTestFailed().
+inline void showActiveForm(TForm1 &form)
+{
+    form.platform().setPauseOverride(0);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+}
+
 // Closes the next modal message box as soon as it runs, recording it; the
-// snapshot runs while the box is up.
+// snapshot runs while the box is up. The box closes by a click on OK, or with
+// a key set, by that key sent to the control that has the focus in the box.
 class BoxCloser : public QObject
 {
 public:
@@ -73,6 +89,8 @@ public:
     QWidget *parent = nullptr;
     bool seen = false;
     std::function<void()> snapshot;
+    std::optional<Qt::Key> key;
+    bool closedByKey = false;
 
     void arm()
     {
@@ -96,7 +114,15 @@ private:
             buttons << b->text().remove(u'&');
         if (snapshot)
             snapshot();
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        if (!key) {
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return;
+        }
+        QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(target, *key, *key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        closedByKey = !box->isVisible();
+        if (!closedByKey)
+            box->done(0); // never leave the test hanging in the box
     }
 };
 

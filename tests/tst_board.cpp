@@ -1,41 +1,8 @@
 #include "Board.h"
+#include "BoardRows.h"
 
 #include <QStringList>
 #include <QTest>
-
-namespace {
-
-// A board written as its rows from row 0, one character per cell, ' ' for the
-// Blank; missing rows and cells are the Blank.
-Board boardOf(const QStringList &rows)
-{
-    Board b;
-    b.clear();
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r].size(); ++c)
-            b.setCell(r, c, std::string(1, rows[r][c].toLatin1()));
-    }
-    return b;
-}
-
-// The inverse: trailing Blanks and trailing empty rows left off.
-QStringList rowsOf(const Board &b)
-{
-    QStringList rows;
-    for (int r = 0; r < Board::Rows; ++r) {
-        QString row;
-        for (int c = 0; c < Board::Cols; ++c)
-            row += QString::fromStdString(b.cell(r, c));
-        while (row.endsWith(u' '))
-            row.chop(1);
-        rows << row;
-    }
-    while (!rows.isEmpty() && rows.last().isEmpty())
-        rows.removeLast();
-    return rows;
-}
-
-} // namespace
 
 class TestBoard : public QObject
 {

@@ -6,52 +6,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <memory>
-
-namespace {
-
-// Closes the next modal message box with a key sent to the control that has
-// the focus in it, recording the box's text and whether the key closed it.
-class KeyBoxCloser : public QObject
-{
-public:
-    Qt::Key key = Qt::Key_Return;
-    QString text;
-    bool seen = false;
-    bool closedByKey = false;
-
-    void arm()
-    {
-        QTimer::singleShot(0, this, [this] { poll(); });
-    }
-
-private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(1, this, [this] { poll(); });
-            return;
-        }
-        seen = true;
-        text = box->text();
-        QWidget *target = box->focusWidget() ? box->focusWidget() : box;
-        QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        closedByKey = !box->isVisible();
-        if (!closedByKey)
-            box->done(0); // never leave the test hanging in the box
-    }
-};
-
-} // namespace
 
 class TestFormKeyboard : public QObject
 {
@@ -79,12 +40,9 @@ private:
 void TestFormKeyboard::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->platform().setPauseOverride(0);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_COMPARE(m_form->PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    showActiveForm(*m_form);
+    if (QTest::currentTestFailed())
+        return;
     // The window opens with the focus on the first control in tab order.
     QTRY_COMPARE(focus(), m_form->Memo1);
 }
@@ -141,7 +99,7 @@ void TestFormKeyboard::gameByKeys()
     QCOMPARE(f.ListBox1->item(0)->text(), QStringLiteral("Match 1: Player H over Player G"));
 
     // Matches 2 to 7: one step left in each row; the last one by Home.
-    KeyBoxCloser closer;
+    BoxCloser closer;
     closer.key = closeKey;
     for (int match = 2; match <= 7; ++match) {
         press(Qt::Key_Tab, Qt::ShiftModifier);

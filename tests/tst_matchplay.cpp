@@ -1,4 +1,6 @@
+#include "BoardRows.h"
 #include "FakePlatform.h"
+#include "Orders.h"
 #include "Puzzle.h"
 
 #include <QStringList>
@@ -9,37 +11,9 @@
 
 namespace {
 
-using Order = std::array<int, Puzzle::Players>;
 using Calls = std::vector<std::string>;
 
 const Order AStrongest {7, 6, 5, 4, 3, 2, 1, 0};
-
-QString rowOf(const Puzzle &puzzle, int row)
-{
-    QString text;
-    for (int c = 0; c < Board::Cols; ++c)
-        text += QString::fromStdString(puzzle.board().cell(row, c));
-    return text;
-}
-
-QString q(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
-
-int playerOf(QChar letter)
-{
-    return letter.unicode() - 'A';
-}
-
-// The players from strongest to weakest.
-QString rankingOf(const Order &strength)
-{
-    QString ranking(Puzzle::Players, u' ');
-    for (int i = 0; i < Puzzle::Players; ++i)
-        ranking[Puzzle::Players - 1 - strength[i]] = QChar(u'A' + i);
-    return ranking;
-}
 
 } // namespace
 

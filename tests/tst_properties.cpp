@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "Orders.h"
 #include "Puzzle.h"
 
 #include <QStringList>
@@ -12,7 +13,6 @@
 
 namespace {
 
-using Order = std::array<int, Puzzle::Players>;
 constexpr int Players = Puzzle::Players;
 
 const std::string FirstVerdict = "Ranking complete with minimum # of Matches!\rGood job!!";

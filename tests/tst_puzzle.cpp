@@ -1,4 +1,6 @@
+#include "BoardRows.h"
 #include "FakePlatform.h"
+#include "Orders.h"
 #include "Puzzle.h"
 
 #include <QStringList>
@@ -11,7 +13,6 @@
 
 namespace {
 
-using Order = std::array<int, Puzzle::Players>;
 using Calls = std::vector<std::string>;
 
 // Draws the given values instead of random ones.
@@ -63,11 +64,6 @@ struct State
     }
     bool operator==(const State &) const = default;
 };
-
-QString q(const std::string &s)
-{
-    return QString::fromStdString(s);
-}
 
 // A fresh attempt: all cells Blank, player rows "A".."H", nothing picked or logged.
 void verifyFreshAttempt(const Puzzle &puzzle)

@@ -97,12 +97,9 @@ void TestSoak::soak()
     const int actions = static_cast<int>(fromEnvironment("QUILLORY_SOAK_ACTIONS", DefaultActions));
     qInfo("soak seed %llu, %d actions (QUILLORY_SOAK_SEED, QUILLORY_SOAK_ACTIONS)", seed, actions);
     m_form = std::make_unique<TForm1>();
-    m_form->platform().setPauseOverride(0);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_COMPARE(m_form->PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    showActiveForm(*m_form);
+    if (QTest::currentTestFailed())
+        return;
     m_window = m_form->windowHandle();
     m_random = std::make_unique<SoakRandom>(seed, *m_form);
 

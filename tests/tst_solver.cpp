@@ -1,4 +1,6 @@
+#include "BoardRows.h"
 #include "FakePlatform.h"
+#include "Orders.h"
 #include "Puzzle.h"
 
 #include <QStringList>
@@ -8,8 +10,6 @@
 #include <array>
 
 namespace {
-
-using Order = std::array<int, Puzzle::Players>;
 
 const QString Heading1 = QStringLiteral("Form 4 sorted lists of 2 players each");
 const QString Heading2 = QStringLiteral("Form 2 sorted lists of 4 players each");
@@ -21,30 +21,6 @@ QStringList logOf(const Puzzle &puzzle)
     for (const auto &line : puzzle.log().lines())
         lines << QString::fromStdString(line);
     return lines;
-}
-
-QString rowOf(const Puzzle &puzzle, int row)
-{
-    QString text;
-    for (int c = 0; c < Board::Cols; ++c)
-        text += QString::fromStdString(puzzle.board().cell(row, c));
-    return text;
-}
-
-Order orderOf(const QList<int> &values)
-{
-    Order order {};
-    std::copy(values.begin(), values.end(), order.begin());
-    return order;
-}
-
-// The players from strongest to weakest.
-QString rankingOf(const Order &strength)
-{
-    QString ranking(Puzzle::Players, u' ');
-    for (int i = 0; i < Puzzle::Players; ++i)
-        ranking[Puzzle::Players - 1 - strength[i]] = QChar(u'A' + i);
-    return ranking;
 }
 
 } // namespace
