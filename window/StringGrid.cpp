@@ -131,6 +131,16 @@ bool StringGrid::moveCurrent(int col, int row)
     return true;
 }
 
+bool StringGrid::moveToCellAt(const QPoint &pos)
+{
+    const int col = colAt(pos);
+    const int row = rowAt(pos);
+    if (col < 0 || row < 0)
+        return false;
+    moveCurrent(col, row);
+    return true;
+}
+
 bool StringGrid::showsFocusCue() const
 {
     return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
@@ -159,18 +169,19 @@ void StringGrid::setRowCount(int count)
 
 void StringGrid::setColWidths(int col, int width)
 {
-    if (col < 0 || col >= ColCount())
-        return;
-    m_colWidths[col] = qMax(0, width);
-    updateGeometry();
-    update();
+    setSize(m_colWidths, col, width);
 }
 
 void StringGrid::setRowHeights(int row, int height)
 {
-    if (row < 0 || row >= RowCount())
+    setSize(m_rowHeights, row, height);
+}
+
+void StringGrid::setSize(QVector<int> &sizes, int index, int size)
+{
+    if (index < 0 || index >= sizes.size())
         return;
-    m_rowHeights[row] = qMax(0, height);
+    sizes[index] = qMax(0, size);
     updateGeometry();
     update();
 }
@@ -308,15 +319,7 @@ void StringGrid::mousePressEvent(QMouseEvent *event)
         QFrame::mousePressEvent(event);
         return;
     }
-    const QPoint pos = event->position().toPoint();
-    const int col = colAt(pos);
-    const int row = rowAt(pos);
-    if (col < 0 || row < 0) {
-        m_selecting = false;
-        return;
-    }
-    moveCurrent(col, row);
-    m_selecting = true;
+    m_selecting = moveToCellAt(event->position().toPoint());
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent *event)
@@ -325,11 +328,7 @@ void StringGrid::mouseMoveEvent(QMouseEvent *event)
         QFrame::mouseMoveEvent(event);
         return;
     }
-    const QPoint pos = event->position().toPoint();
-    const int col = colAt(pos);
-    const int row = rowAt(pos);
-    if (col >= 0 && row >= 0)
-        moveCurrent(col, row);
+    moveToCellAt(event->position().toPoint());
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent *event)
@@ -338,11 +337,7 @@ void StringGrid::mouseReleaseEvent(QMouseEvent *event)
         QFrame::mouseReleaseEvent(event);
         return;
     }
-    const QPoint pos = event->position().toPoint();
-    const int col = colAt(pos);
-    const int row = rowAt(pos);
-    if (col >= 0 && row >= 0)
-        moveCurrent(col, row);
+    moveToCellAt(event->position().toPoint());
     m_selecting = false;
     emit Click();
 }

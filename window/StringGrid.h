@@ -73,6 +73,10 @@ protected:
 private:
     // Moves the current cell; returns whether it changed.
     bool moveCurrent(int col, int row);
+    // Makes the cell under pos current; returns whether pos lies on a cell.
+    bool moveToCellAt(const QPoint &pos);
+    // One column width or row height, clamped at 0; an index out of range is ignored.
+    void setSize(QVector<int> &sizes, int index, int size);
     // The current cell shows a dotted ring while the grid has the focus and
     // the window shows focus cues (once the keyboard has been used).
     bool showsFocusCue() const;
