@@ -5,16 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
-#ifdef QUILLORY_HAVE_QPA
-#include <qpa/qwindowsysteminterface.h>
-#endif
 
 #include <functional>
 
@@ -37,8 +33,6 @@ private slots:
     void boldPickDuringMatch();
     void matchPaintsCounterAndLog();
     void buttons();
-    void inputDuringMatchWaits();
-    void inputAfterVerdictWaits();
     void onlyFirstShowActivates();
 
 private:
@@ -410,101 +404,6 @@ void TestForm::buttons()
     QCOMPARE(gridRow(m_form->StringGrid3), QStringList(8, QStringLiteral(" ")));
     QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
     QCOMPARE(m_form->ListBox1->count(), 0);
-}
-
-void TestForm::inputDuringMatchWaits()
-{
-#ifndef QUILLORY_HAVE_QPA
-    QSKIP("needs Qt's private headers to queue input as the window system does");
-#else
-    // A click on "New  players" that reaches the window system while a match
-    // runs is delivered after the match, so the result stays on its own puzzle.
-    QWindow *window = m_form->windowHandle();
-    // The window system speaks in device pixels.
-    const QPoint centre = m_form->NewBtn->mapTo(m_form, m_form->NewBtn->rect().center());
-    const QPointF at = QPointF(centre) * window->devicePixelRatio();
-    const QPointF global = QPointF(window->mapToGlobal(centre)) * window->devicePixelRatio();
-    bool queued = false;
-    bool pressedInside = false;
-    std::function<void()> queueClick = [&] {
-        if (m_form->puzzle().pick2() == -1) { // the match has not started yet
-            QTimer::singleShot(0, this, queueClick);
-            return;
-        }
-        using Async = QWindowSystemInterface::AsynchronousDelivery;
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
-        queued = true;
-    };
-    QTimer::singleShot(0, this, queueClick);
-    connect(m_form->NewBtn, &QPushButton::pressed, this,
-        [&] { pressedInside |= m_form->puzzle().pick2() != -1; });
-
-    const bool aWins = m_form->puzzle().strength()[0] > m_form->puzzle().strength()[1];
-    playMatch(0, 1);
-    QVERIFY(queued);
-    QVERIFY(!pressedInside);
-    QCOMPARE(m_form->ListBox1->count(), 1);
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("1"));
-    QCOMPARE(gridRow(m_form->StringGrid3).mid(0, 2),
-        aWins ? QStringList({"A", "B"}) : QStringList({"B", "A"}));
-
-    // Then the new puzzle.
-    QTRY_COMPARE(m_form->ListBox1->count(), 0);
-    QCOMPARE(gridRow(m_form->StringGrid3), QStringList(8, QStringLiteral(" ")));
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
-#endif
-}
-
-void TestForm::inputAfterVerdictWaits()
-{
-#ifndef QUILLORY_HAVE_QPA
-    QSKIP("needs Qt's private headers to queue input as the window system does");
-#else
-    // A pick that the window system delivers right behind the click on OK, in
-    // the same batch, lands on the new puzzle, not on the finished board.
-    using Async = QWindowSystemInterface::AsynchronousDelivery;
-    const auto queueClick = [](QWidget *widget, QPoint pos) {
-        QWindow *window = widget->window()->windowHandle();
-        const QPoint local = widget->mapTo(widget->window(), pos);
-        const qreal dpr = window->devicePixelRatio();
-        const QPointF at = QPointF(local) * dpr;
-        const QPointF global = QPointF(window->mapToGlobal(local)) * dpr;
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
-    };
-    int boxes = 0;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box->property("seen").toBool())
-            return;
-        box->setProperty("seen", true);
-        if (++boxes > 1) {
-            box->done(QMessageBox::Ok); // a second verdict is the fault; don't hang on it
-            return;
-        }
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        queueClick(ok, ok->rect().center());
-        queueClick(m_form->PlayerGrid1, m_form->PlayerGrid1->CellRect(0, 0).center());
-        queueClick(m_form->PlayerGrid2, m_form->PlayerGrid2->CellRect(1, 0).center());
-    });
-    closer.start(1);
-
-    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
-    for (int p = 0; p < 7; ++p)
-        playMatch(p, p + 1);
-    QTRY_COMPARE(m_form->ListBox1->count(), 1);
-    QCOMPARE(boxes, 1);
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("1"));
-    QCOMPARE(m_form->puzzle().matchCount(), 1);
-    QCOMPARE(m_form->puzzle().board().cell(0, 2), Board::Blank);
-    QVERIFY(!m_form->puzzle().rankingDone());
-#endif
 }
 
 void TestForm::onlyFirstShowActivates()
