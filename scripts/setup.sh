@@ -8,7 +8,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-private-dev fonts-liberation
     xvfb xauth x11-utils imagemagick xdotool
-    desktop-file-utils appstream dpkg-dev python3-xlib
+    desktop-file-utils appstream dpkg-dev python3 python3-xlib
     clang libclang-rt-14-dev
     libbenchmark-dev time
 )
