@@ -3,10 +3,7 @@
 #include "Platform.h"
 #include "RankInference.h"
 
-Puzzle::Puzzle(Platform &platform)
-    : m_platform(platform)
-{
-}
+Puzzle::Puzzle(Platform &platform) : m_platform(platform) { }
 
 const std::string &Puzzle::playerCell(int playerRow, int col) const
 {

@@ -10,12 +10,12 @@ namespace {
 class QuietPlatform : public Platform
 {
 public:
-    void repaintPlayerRow(int) override {}
-    void processEvents() override {}
-    void setBusyCursor(bool) override {}
-    void pause(int) override {}
-    void showMessage(const std::string &) override {}
-    void randomize() override {}
+    void repaintPlayerRow(int) override { }
+    void processEvents() override { }
+    void setBusyCursor(bool) override { }
+    void pause(int) override { }
+    void showMessage(const std::string &) override { }
+    void randomize() override { }
     int random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
 
 private:
