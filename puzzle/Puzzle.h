@@ -71,6 +71,13 @@ private:
         void push(const std::string &s) { items[tail++] = s; }
         void popFront() { ++head; }
         void clear() { head = tail = 0; }
+        // Copies the players the other list holds, not all eight of its slots.
+        void assign(const List &other)
+        {
+            clear();
+            for (int i = 0; i < other.size(); ++i)
+                push(other.at(i));
+        }
     };
     using Lists = std::array<List, 9>;
 

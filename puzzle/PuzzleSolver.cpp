@@ -18,14 +18,6 @@ std::string matchLine(int n, const std::string &w, const std::string &l)
     return line;
 }
 
-// Copies the players a solver list holds, not all eight of its slots.
-template<class List> void copyList(List &to, const List &from)
-{
-    to.clear();
-    for (int i = 0; i < from.size(); ++i)
-        to.push(from.at(i));
-}
-
 } // namespace
 
 bool Puzzle::IsStronger(const std::string &x, const std::string &y) const
@@ -45,16 +37,16 @@ void Puzzle::SolveBtnClick()
     m_log.add("Form 4 sorted lists of 2 players each");
     for (int k = 0; k < 4; ++k) {
         MergeLists(lists, 2 * k, 2 * k + 1);
-        copyList(lists[k], lists[8]);
+        lists[k].assign(lists[8]);
     }
     m_log.add("Form 2 sorted lists of 4 players each");
     for (int k = 0; k < 2; ++k) {
         MergeLists(lists, 2 * k, 2 * k + 1);
-        copyList(lists[k], lists[8]);
+        lists[k].assign(lists[8]);
     }
     m_log.add("Form final sorted list of 8 players");
     MergeLists(lists, 0, 1);
-    copyList(lists[0], lists[8]);
+    lists[0].assign(lists[8]);
     ShowList(lists[0], 0, 0);
     RankingDone = true;
 }

@@ -64,14 +64,22 @@ inline int ink(StringGrid *grid, int col)
     return sum;
 }
 
-// The window shown with no pause after a match, its player rows filled in, and
-// active. The caller returns when QTest::currentTestFailed().
-inline void showActiveForm(TForm1 &form)
+// The window shown with no pause after a match and its first puzzle drawn (the
+// first show queues the activation). Callers stop when QTest::currentTestFailed().
+inline void showForm(TForm1 &form)
 {
     form.platform().setPauseOverride(0);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
+}
+
+// The same, and the window active.
+inline void showActiveForm(TForm1 &form)
+{
+    showForm(form);
+    if (QTest::currentTestFailed())
+        return;
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 }

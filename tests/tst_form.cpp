@@ -45,11 +45,7 @@ private:
 void TestForm::init()
 {
     m_form = new TForm1;
-    m_form->platform().setPauseOverride(0);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    // The first show queues the activation, which draws the first puzzle.
-    QTRY_COMPARE(m_form->PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
+    showForm(*m_form);
 }
 
 void TestForm::cleanup()

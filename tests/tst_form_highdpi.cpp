@@ -98,10 +98,7 @@ private:
 void TestFormHighDpi::init()
 {
     m_form = std::make_unique<TForm1>();
-    m_form->platform().setPauseOverride(0);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_COMPARE(m_form->PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
+    showForm(*m_form);
     m_dpr = m_form->devicePixelRatio();
 }
 

@@ -58,10 +58,7 @@ private:
 void TestFormInput::init()
 {
     m_form = new TForm1;
-    m_form->platform().setPauseOverride(0);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    QTRY_COMPARE(m_form->PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
+    showForm(*m_form);
 }
 
 void TestFormInput::cleanup()
