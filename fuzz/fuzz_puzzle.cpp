@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -180,6 +181,30 @@ void checkPicks(const Puzzle &puzzle)
     }
 }
 
+// The results of an attempt, each winner over loser; whether they fix the order
+// is worked out afresh from all of them (Warshall's closure), apart from the
+// puzzle's own bookkeeping.
+bool fixOrder(const std::vector<std::pair<int, int>> &results)
+{
+    constexpr int N = Puzzle::Players;
+    bool beats[N][N] = {};
+    for (const auto &[w, l] : results)
+        beats[w][l] = true;
+    for (int k = 0; k < N; ++k) {
+        for (int i = 0; i < N; ++i) {
+            for (int j = 0; j < N; ++j)
+                beats[i][j] = beats[i][j] || (beats[i][k] && beats[k][j]);
+        }
+    }
+    for (int i = 0; i < N; ++i) {
+        for (int j = i + 1; j < N; ++j) {
+            if (!beats[i][j] && !beats[j][i])
+                return false;
+        }
+    }
+    return true;
+}
+
 std::string expectedVerdict(int best, int count)
 {
     if (best >= count)
@@ -209,6 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int bestCount = best;
 
     bool solved = false;
+    std::vector<std::pair<int, int>> results; // since the last start over
     while (!bytes.atEnd()) {
         const int action = bytes.next() % 18;
         const bool wasDone = puzzle.rankingDone();
@@ -221,11 +247,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const bool ignored = !wasDone && (col == puzzle.pick1() || col == puzzle.pick2());
             const bool played = !ignored && (wasDone ? false : other != -1);
             puzzle.PlayerGridClick(row, col);
-            if (wasDone)
+            if (wasDone) {
                 solved = false;
+                results.clear();
+            }
             if (played) {
                 CHECK(puzzle.matchCount() == count + 1);
                 CHECK(puzzle.pick1() == -1 && puzzle.pick2() == -1);
+                const int p1 = row == 1 ? col : other;
+                const int p2 = row == 1 ? other : col;
+                const bool firstWins = strength[p1] > strength[p2];
+                results.emplace_back(firstWins ? p1 : p2, firstWins ? p2 : p1);
+                // Row 0 is full exactly when the results fix the order.
+                CHECK(puzzle.board().isComplete() == fixOrder(results));
             } else if (ignored) {
                 CHECK(puzzle.matchCount() == count);
             } else {
@@ -240,6 +274,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         } else {
             puzzle.RestartBtnClick();
             solved = false;
+            results.clear();
             CHECK(puzzle.matchCount() == 0 && !puzzle.rankingDone());
             CHECK(puzzle.pick1() == -1 && puzzle.pick2() == -1);
             for (int r = 0; r < Board::Rows; ++r)
@@ -261,6 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 // Closing the box activates the window: a new puzzle.
                 platform.draws.clear();
                 puzzle.FormActivate();
+                results.clear();
                 CHECK(platform.draws.size() == Puzzle::Players - 1);
                 strength = shuffled(platform.draws);
                 CHECK(puzzle.strength() == strength);

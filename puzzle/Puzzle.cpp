@@ -63,6 +63,7 @@ void Puzzle::RestartBtnClick()
     Pick2 = -1;
     MatchCount = 0;
     m_log.clear();
+    m_results.clear();
     RankingDone = false;
 }
 
@@ -90,13 +91,17 @@ void Puzzle::PlayerGridClick(int playerRow, int col)
     PickStrength2 = Strength[Pick2];
     ++MatchCount;
     const bool firstWins = PickStrength1 > PickStrength2;
-    const std::string W = letter(firstWins ? Pick1 : Pick2);
-    const std::string L = letter(firstWins ? Pick2 : Pick1);
+    const int winner = firstWins ? Pick1 : Pick2;
+    const int loser = firstWins ? Pick2 : Pick1;
+    const std::string W = letter(winner);
+    const std::string L = letter(loser);
     m_log.add("Match " + std::to_string(MatchCount) + ": Player " + W + " over Player " + L);
 
     m_platform.setBusyCursor(true);
     m_platform.processEvents();
+    m_results.add(winner, loser);
     ShowRanks(W, L);
+    completeWhenFixed();
     m_log.selectLast();
     m_platform.pause(MatchPause);
     m_platform.setBusyCursor(false);
@@ -109,6 +114,23 @@ void Puzzle::PlayerGridClick(int playerRow, int col)
         return;
     m_platform.showMessage(verdict());
     RankingDone = true;
+}
+
+// The chains on the board can fix the order of all eight while row 0 is not yet
+// full, or a result may find no row to take it. Then the player would have to
+// play a match whose result is already known: instead row 0 gets the order the
+// results fix, and the rest of the board is cleared.
+void Puzzle::completeWhenFixed()
+{
+    if (m_board.isComplete() || !m_results.fixOrder())
+        return;
+    const auto order = m_results.order();
+    for (int c = 0; c < Board::Cols; ++c)
+        m_board.setCell(0, c, letter(order[c]));
+    for (int r = 1; r < Board::Rows; ++r) {
+        for (int c = 0; c < Board::Cols; ++c)
+            m_board.setCell(r, c, Board::Blank);
+    }
 }
 
 std::string Puzzle::verdict() const

@@ -2,6 +2,7 @@
 
 #include "Board.h"
 #include "MatchLog.h"
+#include "Results.h"
 
 #include <array>
 #include <string>
@@ -14,7 +15,9 @@ class Platform;
 //
 // Invariants between handlers: Strength is a permutation of 0..7 (the larger
 // value wins); Pick1 and Pick2 lie in -1..7 and never name the same player;
-// every board chain agrees with Strength; MatchLbl text is MatchCount.
+// every board chain agrees with Strength; MatchLbl text is MatchCount; the
+// results hold exactly the matches played since the last start over, and row 0
+// is full as soon as they fix the order.
 class Puzzle
 {
 public:
@@ -40,6 +43,8 @@ public:
     Board &board() { return m_board; }
     const std::string &playerCell(int playerRow, int col) const;
     const MatchLog &log() const { return m_log; }
+    // What the matches played since the last start over have shown.
+    const Results &results() const { return m_results; }
     std::string matchLabel() const { return std::to_string(MatchCount); }
 
     int pickStrength1() const { return PickStrength1; }
@@ -85,12 +90,14 @@ private:
     void MergeLists(Lists &lists, int a, int b);
     void ShowList(const List &list, int k, int ms);
     void solveSilently();
+    void completeWhenFixed();
     std::string verdict() const;
 
     Platform &m_platform;
     Board m_board;
     std::array<std::array<std::string, Players>, 2> m_playerCells;
     MatchLog m_log;
+    Results m_results;
 
     int PickStrength1 = 0;
     int PickStrength2 = 0;

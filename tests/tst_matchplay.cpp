@@ -30,6 +30,9 @@ private slots:
     void matchCallSequence();
     void logLines();
     void activationDuringVerdict();
+    void completeOnceResultsFixTheOrder_data();
+    void completeOnceResultsFixTheOrder();
+    void startOverForgetsTheResults();
 };
 
 void TestMatchPlay::verdicts_data()
@@ -267,6 +270,70 @@ void TestMatchPlay::activationDuringVerdict()
     QCOMPARE(puzzle.bestCount(), best);
     puzzle.PlayerGridClick(2, 1);
     QCOMPARE(puzzle.matchCount(), 1);
+}
+
+void TestMatchPlay::completeOnceResultsFixTheOrder_data()
+{
+    QTest::addColumn<QList<int>>("strength");
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<QString>("ranking");
+
+    // After these the chains [B A E F C D H] and [C D H G] fix the order, but
+    // row 0 lacks G.
+    QTest::newRow("chains fix the order, row 0 not full")
+        << QList<int> {6, 7, 3, 2, 5, 4, 0, 1}
+        << QStringList {"CF", "CD", "EF", "CH", "AE", "AB", "GH", "DH"} << "BAEFCDHG";
+    // Match 10 finds all eight rows holding chains that cannot take its result.
+    QTest::newRow("a result no row could take")
+        << QList<int> {2, 7, 1, 0, 6, 4, 5, 3}
+        << QStringList {"FE", "DG", "GF", "HD", "BF", "EC", "GA", "AB", "CD", "AH", "CA", "EB",
+               "HF", "EG"}
+        << "BEGFHACD";
+}
+
+// The match whose result fixes the order completes the board: row 0 holds the
+// order, the other rows are cleared, and the verdict counts that match.
+void TestMatchPlay::completeOnceResultsFixTheOrder()
+{
+    QFETCH(QList<int>, strength);
+    QFETCH(QStringList, matches);
+    QFETCH(QString, ranking);
+
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.setStrength(orderOf(strength));
+    QVERIFY(puzzle.bestCount() >= int(matches.size())); // so the first verdict
+    for (int i = 0; i < matches.size(); ++i) {
+        QVERIFY(platform.messages().empty());
+        QVERIFY(!puzzle.board().isComplete());
+        puzzle.PlayerGridClick(1, playerOf(matches[i][0]));
+        puzzle.PlayerGridClick(2, playerOf(matches[i][1]));
+    }
+    QCOMPARE(rowOf(puzzle, 0), ranking);
+    for (int r = 1; r < Board::Rows; ++r)
+        QVERIFY(puzzle.board().isEmptyRow(r));
+    QCOMPARE(platform.messages().size(), size_t(1));
+    QCOMPARE(q(platform.messages().front()),
+        QStringLiteral("Ranking complete with minimum # of Matches!\rGood job!!"));
+    QVERIFY(puzzle.rankingDone());
+}
+
+void TestMatchPlay::startOverForgetsTheResults()
+{
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.setStrength({6, 7, 3, 2, 5, 4, 0, 1});
+    const QStringList first {"CF", "CD", "EF", "CH", "AE", "AB", "GH"};
+    for (const QString &match : first) {
+        puzzle.PlayerGridClick(1, playerOf(match[0]));
+        puzzle.PlayerGridClick(2, playerOf(match[1]));
+    }
+    puzzle.RestartBtnClick();
+    puzzle.PlayerGridClick(1, playerOf(u'D'));
+    puzzle.PlayerGridClick(2, playerOf(u'H'));
+    QCOMPARE(rowsOf(puzzle.board()), QStringList {"DH"});
+    QVERIFY(platform.messages().empty());
+    QVERIFY(!puzzle.results().fixOrder());
 }
 
 QTEST_APPLESS_MAIN(TestMatchPlay)

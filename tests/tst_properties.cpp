@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "Orders.h"
 #include "Puzzle.h"
+#include "RankInference.h"
 
 #include <QStringList>
 #include <QTest>
@@ -50,9 +51,19 @@ std::string expectedVerdict(int matches, int best)
 class Game
 {
 public:
-    explicit Game(Puzzle &puzzle) : m_puzzle(puzzle) { }
+    explicit Game(Puzzle &puzzle) : m_puzzle(puzzle) { m_inferred.clear(); }
 
     bool known(int x, int y) const { return m_beats[x][y] || m_beats[y][x]; }
+    bool fixesOrder() const
+    {
+        for (int x = 0; x < Players; ++x) {
+            for (int y = x + 1; y < Players; ++y) {
+                if (!known(x, y))
+                    return false;
+            }
+        }
+        return true;
+    }
     int matches() const { return m_matches; }
 
     // One click; returns true when it played a match.
@@ -69,6 +80,7 @@ public:
         const int w = s[col] > s[other] ? col : other;
         const int l = w == col ? other : col;
         learn(w, l);
+        RankInference::ShowRanks(m_inferred, Puzzle::letter(w), Puzzle::letter(l));
         ++m_matches;
         return true;
     }
@@ -77,6 +89,19 @@ public:
     {
         click(1, first);
         click(2, second);
+    }
+
+    // Empty when the board is what the inference made of the results, or, once
+    // they fix the order, that order in row 0 alone.
+    QString completionFault() const
+    {
+        const Board &b = m_puzzle.board();
+        if (b.isComplete() != fixesOrder())
+            return QStringLiteral("row 0 %1 but the results %2 the order")
+                .arg(b.isComplete() ? "full" : "not full", fixesOrder() ? "fix" : "do not fix");
+        if (!fixesOrder() && !(b == m_inferred))
+            return QStringLiteral("board differs from the inference's");
+        return {};
     }
 
     // Empty when the board is sound; otherwise what is wrong with it.
@@ -155,6 +180,7 @@ private:
 
     Puzzle &m_puzzle;
     std::array<std::array<bool, Players>, Players> m_beats {};
+    Board m_inferred; // the results on a board of their own, by the inference alone
     int m_matches = 0;
 };
 
@@ -203,7 +229,7 @@ void TestProperties::replayingTheSolver()
                 game.play(w, l);
             else
                 game.play(l, w);
-            const QString fault = game.boardFault() + game.logFault();
+            const QString fault = game.boardFault() + game.logFault() + game.completionFault();
             // Messages are built only on failure: this loop plays 600,000 matches.
             if (!fault.isEmpty())
                 QFAIL(
@@ -258,23 +284,24 @@ void TestProperties::randomGames()
                 played = game.click(1 + int(rng() % 2), int(rng() % Players));
             } else {
                 std::vector<std::pair<int, int>> pairs;
-                for (int pass = 0; pass < 2 && pairs.empty(); ++pass) {
-                    for (int x = 0; x < Players; ++x) {
-                        for (int y = 0; y < Players; ++y) {
-                            if (x != y && (style == 1 || pass == 1 || !game.known(x, y)))
-                                pairs.emplace_back(x, y);
-                        }
+                for (int x = 0; x < Players; ++x) {
+                    for (int y = 0; y < Players; ++y) {
+                        if (x != y && (style == 1 || !game.known(x, y)))
+                            pairs.emplace_back(x, y);
                     }
                 }
-                // When every result follows already but the chains have not been merged
-                // into one, a sensible player too has to play a known pair.
+                // A sensible player never has to play a pair whose result is known.
+                if (pairs.empty())
+                    QFAIL(qPrintable(
+                        QStringLiteral("seed %1: every pair known, no verdict: ").arg(seed)
+                        + boardText(puzzle.board())));
                 const auto [x, y] = pairs[rng() % pairs.size()];
                 game.play(x, y);
                 played = true;
             }
             if (!played)
                 continue;
-            const QString fault = game.boardFault() + game.logFault();
+            const QString fault = game.boardFault() + game.logFault() + game.completionFault();
             if (!fault.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1: ").arg(seed) + fault + " "
                     + boardText(puzzle.board())));
