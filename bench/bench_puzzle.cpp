@@ -1,6 +1,7 @@
 // Benchmarks of the puzzle logic: the rank inference per call, New players per
 // call, and the work of one match besides its pause.
 #include "Board.h"
+#include "Hint.h"
 #include "Platform.h"
 #include "Puzzle.h"
 #include "RankInference.h"
@@ -158,6 +159,34 @@ void BM_NewBtnClick(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NewBtnClick);
+
+// The hint on the results of an attempt, at every match of seeded sensible
+// games: fitting orders, the bound and the best pair, as one press of H.
+void BM_Hint(benchmark::State &state)
+{
+    std::vector<Results> attempts;
+    for (unsigned g = 1; g <= 200; ++g) {
+        Player player(Style::Sensible, g);
+        QuietPlatform platform;
+        Puzzle puzzle(platform);
+        puzzle.NewBtnClick();
+        while (!puzzle.board().isComplete()) {
+            attempts.push_back(puzzle.results());
+            const auto [x, y] = player.next();
+            const bool xWins = puzzle.strength()[x] > puzzle.strength()[y];
+            player.learn(xWins ? x : y, xWins ? y : x);
+            puzzle.PlayerGridClick(1, x);
+            puzzle.PlayerGridClick(2, y);
+        }
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Hint(attempts[i]).text());
+        i = (i + 1) % attempts.size();
+    }
+    state.counters["attempts"] = double(attempts.size());
+}
+BENCHMARK(BM_Hint);
 
 // Picks of whole games on one hidden order, played on a puzzle of their own, so
 // that the timed loop only replays them. The last game is finished.

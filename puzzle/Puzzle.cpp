@@ -1,5 +1,6 @@
 #include "Puzzle.h"
 
+#include "Hint.h"
 #include "Platform.h"
 #include "RankInference.h"
 
@@ -131,6 +132,15 @@ void Puzzle::completeWhenFixed()
         for (int c = 0; c < Board::Cols; ++c)
             m_board.setCell(r, c, Board::Blank);
     }
+}
+
+std::string Puzzle::hintText() const
+{
+    // After a verdict or a solve the board holds a finished ranking, whatever
+    // the results of the attempt say.
+    if (RankingDone)
+        return Hint::CompleteText;
+    return Hint(m_results).text();
 }
 
 std::string Puzzle::verdict() const

@@ -45,6 +45,9 @@ public:
     const MatchLog &log() const { return m_log; }
     // What the matches played since the last start over have shown.
     const Results &results() const { return m_results; }
+    // What the results leave open and the match to play next, or that the
+    // ranking is complete. Changes nothing.
+    std::string hintText() const;
     std::string matchLabel() const { return std::to_string(MatchCount); }
 
     int pickStrength1() const { return PickStrength1; }

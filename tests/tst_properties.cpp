@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "Hint.h"
 #include "Orders.h"
 #include "Puzzle.h"
 #include "RankInference.h"
@@ -104,6 +105,19 @@ public:
         return {};
     }
 
+    // Empty when the orders that fit the results have not grown since the last
+    // match, and are one exactly when the results fix the order.
+    QString hintFault()
+    {
+        const int orders = Hint::fittingOrders(m_puzzle.results());
+        const int before = std::exchange(m_orders, orders);
+        if (orders > before)
+            return QStringLiteral("%1 orders fit, %2 before").arg(orders).arg(before);
+        if ((orders == 1) != fixesOrder())
+            return QStringLiteral("%1 orders fit the results").arg(orders);
+        return {};
+    }
+
     // Empty when the board is sound; otherwise what is wrong with it.
     QString boardFault() const
     {
@@ -181,6 +195,7 @@ private:
     Puzzle &m_puzzle;
     std::array<std::array<bool, Players>, Players> m_beats {};
     Board m_inferred; // the results on a board of their own, by the inference alone
+    int m_orders = 40320;
     int m_matches = 0;
 };
 
@@ -301,7 +316,8 @@ void TestProperties::randomGames()
             }
             if (!played)
                 continue;
-            const QString fault = game.boardFault() + game.logFault() + game.completionFault();
+            const QString fault
+                = game.boardFault() + game.logFault() + game.completionFault() + game.hintFault();
             if (!fault.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1: ").arg(seed) + fault + " "
                     + boardText(puzzle.board())));
