@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+scripts/setup.sh --for bench --no-build
 build_dir=build-bench
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_BENCH=ON
 cmake --build "$build_dir" --target bench_puzzle startup_quillory startup_bare \

@@ -3,12 +3,14 @@
 # Usage: scripts/fuzz.sh [seconds]   (default 60; extra libFuzzer flags in FUZZ_FLAGS)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# shellcheck source=scripts/clang.sh
+source scripts/clang.sh
 
 seconds=${1:-60}
 build_dir=build-fuzz
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_COMPILER="$clang_cc" -DCMAKE_CXX_COMPILER="$clang_cxx" \
     -DQUILLORY_FUZZ=ON -DQUILLORY_BUILD_TESTS=OFF
 cmake --build "$build_dir" --target fuzz_puzzle --parallel "$(nproc)"
 

@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Installs what is missing (Xvfb, xdotool, ImageMagick among it) and builds.
 build_dir=${1:-build}
-scripts/setup.sh "$build_dir" >/dev/null
+scripts/setup.sh --for screenshot "$build_dir" >/dev/null
 binary=$build_dir/window/quillory
 mkdir -p docs
 

@@ -1,20 +1,66 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs that are missing, then
-# configures and builds into build/ (or the folder given as $1).
+# Installs the Debian packages that are missing for one purpose, then
+# configures and builds into build/ (or the folder given).
+#
+# Usage: scripts/setup.sh [--for PURPOSE] [--no-build] [--list] [build-dir]
+#   run         building and running the program; builds the program alone
+#   screenshot  the program and what scripts/screenshot.sh drives it with
+#   bench       the program and the benchmarks' libraries and tools
+#   test        (the default) all of them and what the tests, the fuzz and
+#               sanitizer runs and the packaging checks need; builds everything
+# --no-build installs only; --list prints the purpose's packages and stops.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(
+# Building and running the program.
+run_packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-private-dev fonts-liberation
-    xvfb xauth x11-utils imagemagick xdotool
+    qt6-base-dev fonts-liberation
+)
+screenshot_packages=(xvfb xauth imagemagick xdotool)
+bench_packages=(libbenchmark-dev time xvfb xauth)
+# The tests, fuzz and sanitizer runs, packaging checks, benchmarks and the
+# screenshot. clang and libclang-rt-dev stand for the release's own clang
+# version and its sanitizer and libFuzzer runtimes (Debian 12: 14, Debian 13: 19).
+test_packages=(
+    qt6-base-private-dev
+    xvfb xauth x11-utils
     desktop-file-utils appstream dpkg-dev python3 python3-xlib
-    clang libclang-rt-14-dev
-    libbenchmark-dev time
+    clang libclang-rt-dev
+    "${bench_packages[@]}"
+    "${screenshot_packages[@]}"
 )
 
+purpose="test"
+build=1
+list=0
+while (($#)); do
+    case $1 in
+    --for)
+        purpose=${2:?--for needs a purpose}
+        shift 2
+        ;;
+    --no-build) build=0 && shift ;;
+    --list) list=1 && shift ;;
+    -*) echo "unknown option $1" >&2 && exit 2 ;;
+    *) break ;;
+    esac
+done
+case $purpose in
+run) wanted=("${run_packages[@]}") ;;
+screenshot) wanted=("${run_packages[@]}" "${screenshot_packages[@]}") ;;
+bench) wanted=("${run_packages[@]}" "${bench_packages[@]}") ;;
+test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+*) echo "unknown purpose $purpose (run, screenshot, bench or test)" >&2 && exit 2 ;;
+esac
+mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | awk '!seen[$0]++')
+if ((list)); then
+    printf '%s\n' "${wanted[@]}"
+    exit 0
+fi
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$p")
     fi
@@ -28,7 +74,12 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 fi
+((build)) || exit 0
 
 build_dir=${1:-build}
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" --parallel "$(nproc)"
+if [ "$purpose" = test ]; then
+    cmake --build "$build_dir" --parallel "$(nproc)"
+else
+    cmake --build "$build_dir" --target quillory --parallel "$(nproc)"
+fi

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing for building, running and every test, builds
+# everything, and runs every test: ctest, a one-minute fuzz run, then every
+# test again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-scripts/setup.sh build
+scripts/setup.sh --for test build
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/fuzz.sh 60
 scripts/sanitize.sh

@@ -42,8 +42,9 @@ fail() {
 
 # Depends as a list of bare package names.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//')
+# A library renamed for 64-bit time_t carries t64 (Debian 13: libqt6core6t64).
 for p in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation; do
-    grep -qx -- "$p" <<<"$depends" || fail "Depends lacks $p"
+    grep -Eqx -- "${p//+/\\+}(t64)?" <<<"$depends" || fail "Depends lacks $p"
 done
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')

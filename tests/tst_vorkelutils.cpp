@@ -10,6 +10,8 @@ class TestVorkelUtils : public QObject
 private slots:
     void sizeGridToCells_data();
     void sizeGridToCells();
+    void stopsAtTheMaximum_data();
+    void stopsAtTheMaximum();
     void sizesAChildOfAShownForm();
 };
 
@@ -64,6 +66,45 @@ void TestVorkelUtils::sizeGridToCells()
     QCOMPARE(grid.VisibleRowCount(), grid.RowCount() - 1);
 
     grid.resize(expected);
+    SizeGridToCells(&grid);
+    QCOMPARE(grid.size(), expected);
+}
+
+void TestVorkelUtils::stopsAtTheMaximum_data()
+{
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
+    QTest::addColumn<QSize>("expected");
+
+    // Eight 24 px columns and one 24 px row need 203 x 28.
+    const int none = QWIDGETSIZE_MAX;
+    QTest::newRow("fixed width below the plain sum")
+        << QSize(150, 0) << QSize(150, none) << QSize(150, 28);
+    QTest::newRow("fixed size") << QSize(100, 20) << QSize(100, 20) << QSize(100, 20);
+    QTest::newRow("maximum height") << QSize(0, 0) << QSize(none, 20) << QSize(203, 20);
+    QTest::newRow("maximum one pixel short") << QSize(0, 0) << QSize(202, 27) << QSize(202, 27);
+    QTest::newRow("maximum just enough") << QSize(0, 0) << QSize(203, 28) << QSize(203, 28);
+    QTest::newRow("maximum to spare") << QSize(0, 0) << QSize(300, 100) << QSize(203, 28);
+}
+
+void TestVorkelUtils::stopsAtTheMaximum()
+{
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
+    QFETCH(QSize, expected);
+
+    StringGrid grid;
+    grid.setColCount(8);
+    for (int col = 0; col < 8; ++col)
+        grid.setColWidths(col, 24);
+    grid.setRowCount(1);
+    grid.setRowHeights(0, 24);
+    grid.setMinimumSize(minimum);
+    grid.setMaximumSize(maximum);
+    grid.resize(209, 33);
+
+    SizeGridToCells(&grid);
+    QCOMPARE(grid.size(), expected);
     SizeGridToCells(&grid);
     QCOMPARE(grid.size(), expected);
 }
