@@ -1,8 +1,7 @@
 #include "QtPlatform.h"
 
 #include "InputHold.h"
-#include "StringGrid.h"
-#include "U_Quillory.h"
+#include "ModelView.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -11,8 +10,10 @@
 #include <QMessageBox>
 #include <QString>
 #include <QThread>
+#include <QWidget>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -23,7 +24,9 @@ unsigned clockSeed()
 
 } // namespace
 
-QtPlatform::QtPlatform(TForm1 &form) : m_form(form), m_rng(clockSeed()) { }
+QtPlatform::QtPlatform(QWidget &window, ModelView &view)
+    : m_window(window), m_view(view), m_rng(clockSeed())
+{ }
 
 QtPlatform::~QtPlatform()
 {
@@ -32,13 +35,13 @@ QtPlatform::~QtPlatform()
 
 void QtPlatform::repaintPlayerRow(int row)
 {
-    m_form.mirror();
-    (row == 1 ? m_form.PlayerGrid1 : m_form.PlayerGrid2)->repaint();
+    m_view.showModel();
+    m_view.playerRow(row)->repaint();
 }
 
 void QtPlatform::processEvents()
 {
-    m_form.mirror();
+    m_view.showModel();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -60,10 +63,10 @@ void QtPlatform::pause(int ms)
 
 void QtPlatform::showMessage(const std::string &text)
 {
-    m_form.mirror();
+    m_view.showModel();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
         QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok,
-        &m_form);
+        &m_window);
     box.setTextFormat(Qt::PlainText);
     // Enter and Escape both close it.
     box.setDefaultButton(QMessageBox::Ok);
@@ -77,8 +80,8 @@ void QtPlatform::showMessage(const std::string &text)
     hold.release();
     // The focus goes back to where it was, for the keyboard to carry on, even
     // where no window manager hands it back.
-    m_form.activateWindow();
-    m_activateAgain = true;
+    m_window.activateWindow();
+    m_messageClosed = true;
 }
 
 void QtPlatform::randomize()
@@ -91,9 +94,7 @@ int QtPlatform::random(int n)
     return std::uniform_int_distribution<int>(0, n - 1)(m_rng);
 }
 
-bool QtPlatform::takeActivateAgain()
+bool QtPlatform::takeMessageClosed()
 {
-    const bool again = m_activateAgain;
-    m_activateAgain = false;
-    return again;
+    return std::exchange(m_messageClosed, false);
 }

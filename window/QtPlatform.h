@@ -6,16 +6,17 @@
 #include <random>
 #include <string>
 
-class TForm1;
+class ModelView;
+class QWidget;
 
-// The puzzle's window-system effects on Qt. Every effect that lets the window
-// show something first mirrors the puzzle into the form's controls.
+// The puzzle's window-system effects on Qt, for one window. Every effect that
+// lets the window show something first has the view show the model.
 // Invariant: the override cursor is pushed at most once by this object and
 // popped only when it was pushed.
 class QtPlatform : public Platform
 {
 public:
-    explicit QtPlatform(TForm1 &form);
+    QtPlatform(QWidget &window, ModelView &view);
     ~QtPlatform() override;
 
     void repaintPlayerRow(int row) override;
@@ -31,14 +32,14 @@ public:
     // Lets tests shorten every pause to `ms`; std::nullopt restores the real length.
     void setPauseOverride(std::optional<int> ms) { m_pauseOverride = ms; }
 
-    // Set when a message box has closed, so the window counts as activated
-    // again; reading it clears it.
-    bool takeActivateAgain();
+    // Whether a message box has closed since the last call.
+    bool takeMessageClosed();
 
 private:
-    TForm1 &m_form;
+    QWidget &m_window;
+    ModelView &m_view;
     std::mt19937 m_rng;
     std::optional<int> m_pauseOverride;
     bool m_busy = false;
-    bool m_activateAgain = false;
+    bool m_messageClosed = false;
 };

@@ -49,7 +49,7 @@ QFont arial(int pixelSize)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this), m_puzzle(m_platform)
+TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_puzzle(m_platform)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quillory"));
@@ -81,8 +81,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this), m_puzzle(m
                 PlayerGridDrawCell(grid, canvas, col, row, rect);
             });
     }
-    for (StringGrid *grid : {StringGrid3, StringGrid4, StringGrid5, StringGrid6, StringGrid7,
-             StringGrid8, StringGrid9, StringGrid10}) {
+    for (StringGrid *grid : boardGrids()) {
         connect(grid, &StringGrid::DrawCell, this,
             [this, grid](QPainter *canvas, int col, int row, const QRect &rect) {
                 RankGridDrawCell(grid, canvas, col, row, rect);
@@ -198,6 +197,11 @@ void TForm1::createControls()
     mirrorDescriptions();
 }
 
+QWidget *TForm1::playerRow(int row) const
+{
+    return row == 1 ? PlayerGrid1 : PlayerGrid2;
+}
+
 std::array<StringGrid *, Board::Rows> TForm1::boardGrids() const
 {
     return {StringGrid3, StringGrid4, StringGrid5, StringGrid6, StringGrid7, StringGrid8,
@@ -275,8 +279,9 @@ void TForm1::PlayerGridClick(QObject *Sender)
     auto *grid = static_cast<StringGrid *>(Sender);
     m_puzzle.PlayerGridClick(grid == PlayerGrid1 ? 1 : 2, grid->Col());
     mirror();
-    // Closing the verdict box hands the focus back to this window.
-    if (m_platform.takeActivateAgain())
+    // A pick that completes the ranking shows the verdict box. Closing it hands
+    // the focus back to this window, which is an activation: a new puzzle.
+    if (m_platform.takeMessageClosed())
         FormActivate();
 }
 

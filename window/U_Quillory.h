@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModelView.h"
 #include "Puzzle.h"
 #include "QtPlatform.h"
 
@@ -24,7 +25,7 @@ class StringGrid;
 // controls only mirror the puzzle's state (board, player rows, counter, log),
 // refreshed by mirror() after each handler and whenever the puzzle lets the
 // window paint in the middle of one.
-class TForm1 : public QWidget
+class TForm1 : public QWidget, private ModelView
 {
     Q_OBJECT
 
@@ -66,6 +67,9 @@ public:
     void SolveBtnClick();
     void RankGridDrawCell(QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
 
+    // StringGrid3 to StringGrid10: board rows 0 to 7.
+    std::array<StringGrid *, Board::Rows> boardGrids() const;
+
     Puzzle &puzzle() { return m_puzzle; }
     QtPlatform &platform() { return m_platform; }
 
@@ -75,7 +79,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class QtPlatform;
+    void showModel() override { mirror(); }
+    QWidget *playerRow(int row) const override;
 
     void createControls();
     void mirror();
@@ -83,7 +88,6 @@ private:
     // The accessible descriptions: each player row's current cell and pick,
     // each board row's chain, the match count.
     void mirrorDescriptions();
-    std::array<StringGrid *, Board::Rows> boardGrids() const;
     // The memo or the log when it has the focus and the window shows focus
     // cues: the form rings it, as the style draws no focus frame for them.
     QWidget *ringedFocus() const;
