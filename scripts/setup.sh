@@ -11,6 +11,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev python3 python3-xlib
     clang libclang-rt-14-dev
     libbenchmark-dev time
+    # The screen-reader test: the AT-SPI bus, pyatspi, and dbus-run-session.
+    at-spi2-core python3-pyatspi dbus
 )
 
 missing=()
