@@ -75,10 +75,6 @@ def children(acc):
     return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
 
 
-def states(acc):
-    return acc.getState()
-
-
 def has_state(acc, state):
     return acc.getState().contains(state)
 
