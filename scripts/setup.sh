@@ -29,6 +29,8 @@ test_packages=(
     clang libclang-rt-dev
     "${bench_packages[@]}"
     "${screenshot_packages[@]}"
+    # The screen-reader test: the AT-SPI bus, pyatspi, and dbus-run-session.
+    at-spi2-core python3-pyatspi dbus
 )
 
 purpose="test"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -39,6 +40,9 @@ private slots:
 
     void names_data();
     void names();
+    void windowIsAFrame();
+    void rowsAreTablesOfCells();
+    void gameByCellActions();
     void playerRowsAreLabelled();
     void descriptionsFollowTheGame();
     void logItemsAreReadable();
@@ -52,6 +56,29 @@ private:
     QString description(QObject *object) const
     {
         return accessibleText(object, QAccessible::Description);
+    }
+    static QAccessibleInterface *cell(StringGrid *grid, int col)
+    {
+        return accessible(grid)->tableInterface()->cellAt(0, col);
+    }
+    // What a reader gets from a row: its cells' names, and the selected ones.
+    static QStringList cellNames(StringGrid *grid)
+    {
+        QStringList names;
+        for (int c = 0; c < 8; ++c)
+            names << cell(grid, c)->text(QAccessible::Name);
+        return names;
+    }
+    static QStringList selectedNames(StringGrid *grid)
+    {
+        QStringList names;
+        for (QAccessibleInterface *c : accessible(grid)->tableInterface()->selectedCells())
+            names << c->text(QAccessible::Name);
+        return names;
+    }
+    static void press(StringGrid *grid, int col)
+    {
+        cell(grid, col)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
 
     std::unique_ptr<TForm1> m_form;
@@ -95,6 +122,7 @@ void TestFormAccessibility::names_data()
     row("RestartBtn", "Start over");
     row("NewBtn", "New  players");
     row("StatusBar1", "Credits");
+    row("CreditPanel", "The Quillory  \u00b7  rank eight players in under 20 matches");
     row("Label4", "Player #1");
     row("Label5", "Player #2");
     row("MatchLbl", "Matches played", "0");
@@ -116,6 +144,80 @@ void TestFormAccessibility::names()
         QCOMPARE(description(object), expectedDescription);
     if (qobject_cast<QPushButton *>(object))
         QVERIFY(!description(object).isEmpty());
+}
+
+void TestFormAccessibility::windowIsAFrame()
+{
+    QAccessibleInterface *window = accessible(m_form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("The Quillory"));
+    QCOMPARE(accessible(m_form->PlayerGrid1)->parent(), window);
+}
+
+void TestFormAccessibility::rowsAreTablesOfCells()
+{
+    TForm1 &f = *m_form;
+    const QStringList letters {"A", "B", "C", "D", "E", "F", "G", "H"};
+    for (StringGrid *grid : {f.PlayerGrid1, f.PlayerGrid2}) {
+        QCOMPARE(accessible(grid)->role(), QAccessible::Table);
+        QCOMPARE(cellNames(grid), letters);
+        QCOMPARE(selectedNames(grid), QStringList());
+    }
+    const QStringList empty(8, QString());
+    for (StringGrid *grid : {f.StringGrid3, f.StringGrid10}) {
+        QCOMPARE(accessible(grid)->role(), QAccessible::Table);
+        QCOMPARE(cellNames(grid), empty); // blanks read as empty
+    }
+}
+
+void TestFormAccessibility::gameByCellActions()
+{
+    TForm1 &f = *m_form;
+    // D beats C beats B beats A beats E beats F beats G beats H.
+    f.puzzle().setStrength({4, 5, 6, 7, 3, 2, 1, 0});
+
+    press(f.PlayerGrid1, 2);
+    QTRY_COMPARE(f.puzzle().pick1(), 2);
+    QCOMPARE(selectedNames(f.PlayerGrid1), QStringList {"C"});
+    QCOMPARE(description(f.PlayerGrid1), QStringLiteral("Current: C. Picked: C"));
+    // C is taken, for a reader as for the mouse.
+    press(f.PlayerGrid2, 2);
+    QTRY_COMPARE(f.PlayerGrid2->Col(), 2);
+    QCOMPARE(selectedNames(f.PlayerGrid2), QStringList());
+    press(f.PlayerGrid2, 3);
+    QTRY_COMPARE(f.puzzle().matchCount(), 1);
+    QCOMPARE(selectedNames(f.PlayerGrid1), QStringList());
+    QCOMPARE(selectedNames(f.PlayerGrid2), QStringList());
+    QCOMPARE(cellNames(f.StringGrid3), QStringList({"D", "C", "", "", "", "", "", ""}));
+
+    // The rest of the chain, one neighbour after the other, fills board row 1.
+    BoxCloser closer;
+    const std::array<std::pair<int, int>, 6> rest {
+        {{2, 1}, {1, 0}, {0, 4}, {4, 5}, {5, 6}, {6, 7}}};
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const int played = f.puzzle().matchCount();
+        press(f.PlayerGrid1, rest[i].first);
+        QTRY_COMPARE(f.puzzle().pick1(), rest[i].first);
+        if (i + 1 == rest.size()) {
+            closer.snapshot = [&] {
+                QCOMPARE(cellNames(f.StringGrid3),
+                    QStringList({"D", "C", "B", "A", "E", "F", "G", "H"}));
+                // The box is an alert that says its text itself.
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QCOMPARE(accessible(box)->role(), QAccessible::AlertMessage);
+                QCOMPARE(accessibleText(box, QAccessible::Description), box->text());
+            };
+            closer.arm();
+        }
+        press(f.PlayerGrid2, rest[i].second);
+        QTRY_VERIFY(f.puzzle().matchCount() == played + 1 || closer.seen);
+    }
+    QTRY_VERIFY(closer.seen);
+    QVERIFY(closer.text.startsWith(QStringLiteral("Ranking complete")));
+    // The verdict box closed: a new puzzle.
+    QTRY_COMPARE(f.puzzle().matchCount(), 0);
+    QCOMPARE(cellNames(f.StringGrid3), QStringList(8, QString()));
 }
 
 void TestFormAccessibility::playerRowsAreLabelled()

@@ -68,6 +68,8 @@ void QtPlatform::showMessage(const std::string &text)
         QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok,
         &m_window);
     box.setTextFormat(Qt::PlainText);
+    // A screen reader announces an alert by its name (the title) and description.
+    box.setAccessibleDescription(box.text());
     // Enter and Escape both close it.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

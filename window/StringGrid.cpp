@@ -1,6 +1,10 @@
 #include "StringGrid.h"
 
+#include "StringGridAccessible.h"
+
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -101,8 +105,11 @@ void StringGrid::setCells(int col, int row, const QString &text)
 {
     if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
         return;
+    if (m_cells[col][row] == text)
+        return;
     m_cells[col][row] = text;
     update(CellRect(col, row));
+    StringGridAccessible::cellChanged(this, col, row);
 }
 
 void StringGrid::setCol(int col)
@@ -113,6 +120,25 @@ void StringGrid::setCol(int col)
 void StringGrid::setRow(int row)
 {
     moveCurrent(m_col, row);
+}
+
+void StringGrid::clickCell(int col, int row)
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return;
+    moveCurrent(col, row);
+    emit Click();
+}
+
+void StringGrid::setSelectedCol(int col)
+{
+    if (col < 0 || col >= ColCount())
+        col = -1;
+    if (col == m_selectedCol)
+        return;
+    const int old = m_selectedCol;
+    m_selectedCol = col;
+    StringGridAccessible::selectionMoved(this, old, col);
 }
 
 bool StringGrid::moveCurrent(int col, int row)
@@ -128,6 +154,7 @@ bool StringGrid::moveCurrent(int col, int row)
         update(old);
         update(CellRect(m_col, m_row));
     }
+    StringGridAccessible::currentMoved(this);
     return true;
 }
 
@@ -152,8 +179,11 @@ void StringGrid::setColCount(int count)
     m_colWidths.resize(count, DefaultColWidth);
     m_cells.resize(count, QVector<QString>(RowCount()));
     m_col = qBound(0, m_col, qMax(0, count - 1));
+    if (m_selectedCol >= count)
+        m_selectedCol = -1;
     updateGeometry();
     update();
+    StringGridAccessible::cellsReset(this);
 }
 
 void StringGrid::setRowCount(int count)
@@ -165,6 +195,7 @@ void StringGrid::setRowCount(int count)
     m_row = qBound(0, m_row, qMax(0, count - 1));
     updateGeometry();
     update();
+    StringGridAccessible::cellsReset(this);
 }
 
 void StringGrid::setColWidths(int col, int width)
@@ -376,4 +407,12 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     }
     if (moveCurrent(col, row))
         emit Click();
+}
+
+void StringGrid::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    // A reader lands on the current cell: announced after Qt announces the grid.
+    QMetaObject::invokeMethod(
+        this, [this] { StringGridAccessible::currentMoved(this); }, Qt::QueuedConnection);
 }

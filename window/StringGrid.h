@@ -11,7 +11,8 @@ class QPainter;
 // background, 1 px grid lines (one device pixel at any scale), cells painted
 // by whoever handles DrawCell, and a focus cue on the current cell.
 // Cells are stored column-major: Cells(col, row). There are no fixed columns
-// or rows, no editing, no selection highlight and no scroll bars.
+// or rows, no editing, no selection highlight and no scroll bars. To a screen
+// reader it is a table (StringGridAccessible).
 class StringGrid : public QFrame
 {
     Q_OBJECT
@@ -26,6 +27,13 @@ public:
     void setCol(int col); // moves the current cell; raises no Click
     int Row() const { return m_row; }
     void setRow(int row); // moves the current cell; raises no Click
+    // What a click on a cell does: makes it current and raises Click.
+    void clickCell(int col, int row);
+
+    // The column that reads as selected to a screen reader, -1 for none. The
+    // grid only reports it; whoever owns the grid keeps it up to date.
+    int selectedCol() const { return m_selectedCol; }
+    void setSelectedCol(int col);
 
     int ColCount() const { return m_colWidths.size(); }
     int RowCount() const { return m_rowHeights.size(); }
@@ -69,6 +77,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // Moves the current cell; returns whether it changed.
@@ -87,6 +96,7 @@ private:
     QVector<int> m_rowHeights;
     int m_col = 0;
     int m_row = 0;
+    int m_selectedCol = -1;
     bool m_selecting = false; // a left press on a cell, not yet released
     QColor m_lineColor;
 };

@@ -1,5 +1,6 @@
 #include "U_Quillory.h"
 
+#include "AccessibleFactory.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
@@ -47,10 +48,19 @@ QFont arial(int pixelSize)
     return font;
 }
 
+// Qt tells the screen reader of every new description, even an equal one.
+void describe(QWidget *control, const QString &text)
+{
+    if (control->accessibleDescription() != text)
+        control->setAccessibleDescription(text);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_puzzle(m_platform)
 {
+    // Before the first accessible event, which fixes the window's interface.
+    installAccessibleFactory();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quillory"));
     setFont(arial(11));
@@ -168,6 +178,7 @@ void TForm1::createControls()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 429, ClientWidth, 19);
     auto *panel = new QLabel(Credit, StatusBar1);
+    panel->setObjectName(QStringLiteral("CreditPanel"));
     panel->setAlignment(Qt::AlignCenter);
     StatusBar1->addWidget(panel, 1);
 
@@ -347,6 +358,7 @@ void TForm1::mirror()
             if (grid->Cells(c, 0) != s)
                 grid->setCells(c, 0, s);
         }
+        grid->setSelectedCol(m_puzzle.pick(row));
         grid->update(); // the bold pick may have moved
     }
     const QString count = QString::fromStdString(m_puzzle.matchLabel());
@@ -363,7 +375,7 @@ void TForm1::mirrorDescriptions()
     for (int row : {1, 2}) {
         StringGrid *grid = row == 1 ? PlayerGrid1 : PlayerGrid2;
         const int pick = m_puzzle.pick(row);
-        grid->setAccessibleDescription(
+        describe(grid,
             QStringLiteral("Current: %1. Picked: %2")
                 .arg(grid->Cells(grid->Col(), 0),
                     pick < 0 ? QStringLiteral("none") : grid->Cells(pick, 0)));
@@ -376,13 +388,13 @@ void TForm1::mirrorDescriptions()
             if (!cell.trimmed().isEmpty())
                 chain << cell;
         }
-        grids[r]->setAccessibleDescription(
+        describe(grids[r],
             QStringLiteral("Row %1: %2")
                 .arg(r + 1)
                 .arg(chain.isEmpty() ? QStringLiteral("empty") : chain.join(QStringLiteral(", "))));
     }
     // A label's accessible text is its name only, so the count goes here.
-    MatchLbl->setAccessibleDescription(MatchLbl->text());
+    describe(MatchLbl, MatchLbl->text());
 }
 
 void TForm1::mirrorLog()

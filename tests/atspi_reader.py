@@ -1,0 +1,434 @@
+#!/usr/bin/python3
+"""Reads The Quillory as a screen reader does, over the AT-SPI bus, and plays
+one game through it to the verdict.
+
+Usage: atspi_reader.py PROGRAM
+
+Needs an X display in $DISPLAY and a session bus with the accessibility bus
+running (atspi_reader.sh sets both up). Starts PROGRAM with accessibility on,
+finds its window on the bus, and checks what a reader gets: the window as a
+frame, each player row and board row as a table of eight cells named by their
+letters, the picked cell selected, a keyboard move of the current cell
+announced, the counter, the log and the credit panel. Then it plays a game by
+the cells' own actions alone, learning the hidden order from the log lines
+("Match N: Player W over Player L"), until the verdict box arrives; it reads
+the verdict, presses OK through the box's button and checks that a new
+puzzle starts, and closes the window as a window manager would: the program
+must end with status 0. Exits 0 on success, 1 with a message on the first failure.
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+from Xlib import X, XK, display
+from Xlib.ext import xtest
+from Xlib.protocol import event as xevent
+
+TITLE = "The Quillory"
+LETTERS = "ABCDEFGH"
+CREDIT = "The Quillory  \u00b7  rank eight players in under 20 matches"
+START_TIMEOUT = 30.0
+WAIT = 10.0  # for one change to show on the bus; a match pauses 0.5 s
+MAX_MATCHES = 45
+MATCH_LINE = re.compile(r"^Match (\d+): Player ([A-H]) over Player ([A-H])$")
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def pump(seconds=0.0):
+    """Lets pyatspi deliver the events that have arrived."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def wait_for(what, probe, timeout=WAIT):
+    """Polls probe() until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        pump(0.05)
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def has_state(acc, state):
+    return acc.getState().contains(state)
+
+
+def find(acc, role, name):
+    for child in children(acc):
+        if child.getRole() == role and child.name == name:
+            return child
+    raise Failure(f"no {pyatspi.Role(role)} named {name!r} in {acc.name!r}")
+
+
+def descendants(acc, depth=4):
+    for child in children(acc):
+        yield child
+        if depth > 1:
+            yield from descendants(child, depth - 1)
+
+
+class Reader:
+    def __init__(self, program):
+        self.events = []
+        pyatspi.Registry.registerEventListener(
+            self.on_event, "focus:", "object:state-changed:focused",
+            "object:active-descendant-changed")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.proc = subprocess.Popen([program], env=env)
+        self.display = display.Display()
+        self.known = {}  # (winner, loser) for every match played
+        self.matches = 0
+
+    def on_event(self, event):
+        try:
+            source = event.source
+            if event.type.startswith("object:active-descendant-changed"):
+                source = event.any_data
+            if event.type.startswith("object:state-changed") and not event.detail1:
+                return
+            self.events.append((source.getRole(), source.name, source.parent.name))
+        except Exception:  # the source went away meanwhile
+            pass
+
+    # The window and its controls.
+
+    def attach(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def window():
+            if self.proc.poll() is not None:
+                raise Failure(f"the program exited with {self.proc.returncode}")
+            for app in children(desktop):
+                try:
+                    if app is None or app.get_process_id() != self.proc.pid:
+                        continue
+                    for top in children(app):
+                        if top.name == TITLE:
+                            return app, top
+                except Exception:  # still coming up
+                    continue
+            return None
+
+        self.app, self.window = wait_for(f"the window '{TITLE}' on the bus", window, START_TIMEOUT)
+        check(self.window.getRole() == pyatspi.ROLE_FRAME,
+              f"the window reads as {self.window.getRoleName()!r}, not 'frame'")
+        self.players = [find(self.window, pyatspi.ROLE_TABLE, f"Player #{i}") for i in (1, 2)]
+        self.board = [find(self.window, pyatspi.ROLE_TABLE, f"Known ranks row {r}")
+                      for r in range(1, 9)]
+        self.counter = find(self.window, pyatspi.ROLE_LABEL, "Matches played")
+        self.log = find(self.window, pyatspi.ROLE_LIST, "Match log")
+        self.credits = find(self.window, pyatspi.ROLE_STATUS_BAR, "Credits")
+        self.restart = find(self.window, pyatspi.ROLE_PUSH_BUTTON, "Start over")
+        # The first puzzle is drawn once the window is up.
+        wait_for("the player rows", lambda: self.row(self.players[1]) == list(LETTERS))
+
+    def row(self, table):
+        return [cell.name for cell in children(table)]
+
+    def selected(self, table):
+        return [cell.name for cell in children(table) if has_state(cell, pyatspi.STATE_SELECTED)]
+
+    def count(self):
+        return self.counter.description
+
+    def log_lines(self):
+        return [item.name for item in children(self.log)]
+
+    def verdict_box(self):
+        for top in children(self.app):
+            if top.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+                return top
+        return None
+
+    # What a reader gets before the first match.
+
+    def check_layout(self):
+        for table in self.players + self.board:
+            check(table.childCount == 8, f"{table.name!r} has {table.childCount} children, not 8")
+            grid = table.queryTable()
+            check((grid.nRows, grid.nColumns) == (1, 8),
+                  f"{table.name!r} is a table of {grid.nRows} x {grid.nColumns}")
+            for col, cell in enumerate(children(table)):
+                check(cell.getRole() == pyatspi.ROLE_TABLE_CELL,
+                      f"{table.name!r} cell {col} reads as {cell.getRoleName()!r}")
+                check(grid.getAccessibleAt(0, col).name == cell.name,
+                      f"{table.name!r}: the table's cell {col} is not child {col}")
+        for table in self.players:
+            check(self.row(table) == list(LETTERS),
+                  f"{table.name!r} reads {self.row(table)}, not A to H")
+            check(self.selected(table) == [], f"{table.name!r} has a selection before any pick")
+            action = table.getChildAtIndex(0).queryAction()
+            check(action.nActions >= 1 and action.getName(0) == "Press",
+                  f"{table.name!r}: a cell's first action is not Press")
+        for table in self.board:
+            check(self.row(table) == [""] * 8,
+                  f"{table.name!r} reads {self.row(table)} on a new puzzle, not eight empty cells")
+        check(self.count() == "0", f"the counter reads {self.count()!r} on a new puzzle")
+        check(self.log_lines() == [], "the match log is not empty on a new puzzle")
+        panels = [child.name for child in children(self.credits)
+                  if child.getRole() == pyatspi.ROLE_LABEL]
+        check(panels == [CREDIT], f"the status bar's panels read {panels}")
+        print("layout: frame, 10 tables of 8 cells, counter, log and credit panel read as shown")
+
+    # The keyboard, as a user types.
+
+    def x_window(self):
+        root = self.display.screen().root
+        pid_atom = self.display.intern_atom("_NET_WM_PID")
+        for win in root.query_tree().children:
+            try:
+                owner = win.get_full_property(pid_atom, X.AnyPropertyType)
+                if (owner is not None and owner.value[0] == self.proc.pid
+                        and win.get_wm_name() == TITLE
+                        and win.get_attributes().map_state == X.IsViewable):
+                    return win
+            except Exception:
+                continue
+        return None
+
+    def key(self, name, ctrl=False):
+        code = self.display.keysym_to_keycode(XK.string_to_keysym(name))
+        control = self.display.keysym_to_keycode(XK.string_to_keysym("Control_L"))
+        if ctrl:
+            xtest.fake_input(self.display, X.KeyPress, control)
+        xtest.fake_input(self.display, X.KeyPress, code)
+        xtest.fake_input(self.display, X.KeyRelease, code)
+        if ctrl:
+            xtest.fake_input(self.display, X.KeyRelease, control)
+        self.display.sync()
+
+    def announced(self, table, letter):
+        def heard():
+            pump()
+            return (pyatspi.ROLE_TABLE_CELL, letter, table.name) in self.events
+        wait_for(f"the reader to hear cell {letter} of {table.name!r}", heard)
+
+    def check_keyboard(self):
+        # No window manager gives the window the focus: take it as one would.
+        win = wait_for("the program's X window", self.x_window)
+        win.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.display.sync()
+        wait_for("the window to become active",
+                 lambda: has_state(self.window, pyatspi.STATE_ACTIVE))
+        table = self.players[0]
+        self.events.clear()
+        check(table.queryComponent().grabFocus(), "the first player row takes no focus")
+        self.announced(table, "A")
+        for key, ctrl, letter in (("Right", True, "B"), ("End", False, "H")):
+            self.events.clear()
+            self.key(key, ctrl)
+            self.announced(table, letter)
+            focused = [cell.name for cell in children(table)
+                       if has_state(cell, pyatspi.STATE_FOCUSED)]
+            check(focused == [letter], f"after {key} the focused cells are {focused}")
+        # Whatever the keys picked goes with a start over.
+        self.restart.queryAction().doAction(0)
+        wait_for("the start over", lambda: all(self.selected(t) == [] for t in self.players)
+                 and self.count() == "0")
+        print("keyboard: landing on the row, Ctrl+Right and End announce cells A, B, H")
+
+    # Play, by the cells' actions.
+
+    def pick(self, row, letter):
+        self.players[row].getChildAtIndex(LETTERS.index(letter)).queryAction().doAction(0)
+
+    def play(self, first, second):
+        """Plays first (row 1) against second (row 2); returns the winner."""
+        before = len(self.log_lines())
+        self.pick(0, first)
+        wait_for(f"{first} to read as picked", lambda: self.selected(self.players[0]) == [first])
+        check(self.selected(self.players[1]) == [], "the second row has a pick of its own")
+        self.pick(1, second)
+        done = wait_for(f"match {before + 1} to end", lambda: self.match_ended(before + 1))
+        self.matches += 1
+        number, winner, loser = done
+        check(int(number) == before + 1 and {winner, loser} == {first, second},
+              f"match {before + 1} of {first} and {second} logged as {done}")
+        self.known[(winner, loser)] = True
+        self.check_board()
+        return winner
+
+    def match_ended(self, number):
+        lines = self.log_lines()
+        if len(lines) != number or self.count() != str(number):
+            return None
+        if self.selected(self.players[0]) or self.selected(self.players[1]):
+            return None
+        match = MATCH_LINE.match(lines[-1])
+        check(match, f"log line {lines[-1]!r}")
+        last = self.log.getChildAtIndex(number - 1)
+        check(has_state(last, pyatspi.STATE_SELECTED), "the last log line is not selected")
+        return match.groups()
+
+    def check_board(self):
+        """Each board row reads a chain: letters, then empty cells, in an order
+        that agrees with every match played."""
+        for table in self.board:
+            cells = self.row(table)
+            chain = [c for c in cells if c]
+            check(cells == chain + [""] * (8 - len(chain)) and len(set(chain)) == len(chain)
+                  and all(c in LETTERS for c in chain),
+                  f"{table.name!r} reads {cells}")
+            for i, upper in enumerate(chain):
+                for lower in chain[i + 1:]:
+                    check((lower, upper) not in self.known,
+                          f"{table.name!r} puts {upper} over {lower}, against a match")
+
+    def stronger(self, a, b):
+        if (a, b) in self.known:
+            return True
+        if (b, a) in self.known:
+            return False
+        return self.play(a, b) == a
+
+    def play_game(self):
+        # Binary insertion, strongest first.
+        order = []
+        for player in LETTERS:
+            low, high = 0, len(order)
+            while low < high:
+                middle = (low + high) // 2
+                if self.stronger(player, order[middle]):
+                    high = middle
+                else:
+                    low = middle + 1
+            order.insert(low, player)
+            if self.verdict_box():
+                return order
+        # The board may need the neighbours played to fill its first row.
+        while not self.verdict_box():
+            check(self.matches < MAX_MATCHES, f"no verdict after {self.matches} matches")
+            first = self.row(self.board[0])
+            if "" not in first:
+                break
+            for upper, lower in zip(order, order[1:]):
+                if upper not in first or lower not in first \
+                        or first.index(lower) != first.index(upper) + 1:
+                    self.play(upper, lower)
+                    break
+            else:
+                raise Failure(f"board row 1 reads {first}, the order is {order}")
+        return order
+
+    def check_verdict(self, order):
+        box = wait_for("the verdict box", self.verdict_box)
+        check(self.row(self.board[0]) == order,
+              f"board row 1 reads {self.row(self.board[0])}, the order is {order}")
+        texts = {"name": box.name, "description": box.description}
+        for i, label in enumerate(c for c in descendants(box) if c.getRole() == pyatspi.ROLE_LABEL):
+            texts[f"label {i + 1}"] = label.name
+        try:
+            texts["text"] = box.queryText().getText(0, -1)
+        except NotImplementedError:
+            pass
+        count = self.matches
+        if count >= 20:
+            wanted = [re.escape("OK, but I'm sure you can do better, try again")]
+        else:
+            wanted = [re.escape("Ranking complete with minimum # of Matches!\nGood job!!"),
+                      re.escape("Ranking completed in under 20 gemaes\nBut I can do it in ")
+                      + r"(\d+)!"]
+        verdict = []
+        for where, text in texts.items():
+            for pattern in wanted:
+                found = re.fullmatch(pattern, text or "")
+                if found and (not found.groups() or int(found.group(1)) < count):
+                    verdict.append(where)
+        # The alert itself says it, as a reader announces it, and its label shows it.
+        check("description" in verdict and len(verdict) >= 2,
+              f"the box ({box.getRoleName()}) reads {texts}, no verdict for {count} matches")
+        print(f"verdict after {count} matches, an {box.getRoleName()!r} named {box.name!r} "
+              f"whose {' and '.join(verdict)} read {texts['description']!r}")
+        ok = [c for c in descendants(box)
+              if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name.replace("&", "") == "OK"]
+        check(len(ok) == 1, "the verdict box has no single OK button")
+        ok[0].queryAction().doAction(0)
+        wait_for("the verdict box to close", lambda: self.verdict_box() is None)
+        wait_for("a new puzzle", lambda: self.count() == "0" and self.log_lines() == []
+                 and all(self.row(t) == [""] * 8 for t in self.board))
+        check(all(self.selected(t) == [] for t in self.players), "a pick survives the new puzzle")
+        check(self.window.getRole() == pyatspi.ROLE_FRAME and self.window.name == TITLE,
+              "the window changed after the verdict")
+        print("closed by its OK button; a new puzzle started")
+
+    def quit(self):
+        """Closes the window as a window manager's close button does; the
+        program must end with status 0 (under the sanitizers, leaks included)."""
+        win = self.x_window()
+        check(win is not None, "the window is gone before its close")
+        protocols = self.display.intern_atom("WM_PROTOCOLS")
+        delete = self.display.intern_atom("WM_DELETE_WINDOW")
+        win.send_event(xevent.ClientMessage(window=win, client_type=protocols,
+                                           data=(32, [delete, X.CurrentTime, 0, 0, 0])),
+                       event_mask=X.NoEventMask)
+        self.display.flush()
+        try:
+            status = self.proc.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs 30 s after its window was closed")
+        check(status == 0, f"the program exited with status {status} after its close")
+        print("closed: exit status 0")
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    # Never outlive the caller's patience.
+    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(Failure("timed out")))
+    signal.alarm(180)
+    reader = Reader(sys.argv[1])
+    try:
+        reader.attach()
+        reader.check_layout()
+        reader.check_keyboard()
+        order = reader.play_game()
+        print(f"order found: {' > '.join(order)}")
+        reader.check_verdict(order)
+        reader.quit()
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    finally:
+        signal.alarm(0)
+        reader.close()
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
