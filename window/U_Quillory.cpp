@@ -1,6 +1,7 @@
 #include "U_Quillory.h"
 
 #include "AccessibleFactory.h"
+#include "HintPanel.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
@@ -177,10 +178,8 @@ void TForm1::createControls()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 429, ClientWidth, 19);
-    auto *panel = new QLabel(Credit, StatusBar1);
-    panel->setObjectName(QStringLiteral("CreditPanel"));
-    panel->setAlignment(Qt::AlignCenter);
-    StatusBar1->addWidget(panel, 1);
+    m_hintPanel = new HintPanel(Credit, StatusBar1);
+    StatusBar1->addWidget(m_hintPanel, 1);
 
     QWidget *tabOrder[] = {Memo1, SolveBtn, ListBox1, PlayerGrid1, PlayerGrid2, StringGrid3,
         StringGrid4, StringGrid5, StringGrid6, StringGrid7, StringGrid8, StringGrid9, StringGrid10,
@@ -339,8 +338,17 @@ void TForm1::RankGridDrawCell(
     Canvas->drawText(Rect.translated(4, 4), Qt::AlignLeft | Qt::AlignTop, grid->Cells(ACol, ARow));
 }
 
+void TForm1::showHint()
+{
+    m_hintMatches = m_puzzle.matchCount();
+    m_hintPanel->showHint(QString::fromStdString(m_puzzle.hintText()));
+}
+
 void TForm1::mirror()
 {
+    // A hint lasts until the next match (or start over, or new players).
+    if (m_hintPanel->showsHint() && m_puzzle.matchCount() != m_hintMatches)
+        m_hintPanel->clearHint();
     const Board &board = m_puzzle.board();
     for (int r = 0; r < Board::Rows; ++r) {
         if (!RankGrids[r])

@@ -9,6 +9,7 @@
 
 #include <array>
 
+class HintPanel;
 class QEvent;
 class QLabel;
 class QListWidget;
@@ -66,6 +67,8 @@ public:
     void ShowRanks(const std::string &W, const std::string &L);
     void SolveBtnClick();
     void RankGridDrawCell(QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
+    // Shows in the status bar what the results leave open and a match to try.
+    void showHint();
 
     // StringGrid3 to StringGrid10: board rows 0 to 7.
     std::array<StringGrid *, Board::Rows> boardGrids() const;
@@ -96,6 +99,8 @@ private:
     QtPlatform m_platform;
     Puzzle m_puzzle;
     std::array<StringGrid *, Board::Rows> RankGrids {};
+    HintPanel *m_hintPanel = nullptr;
+    int m_hintMatches = 0; // the match count the hint was made for
     bool m_shown = false;
     QMetaObject::Connection m_focusWatch;
 };
