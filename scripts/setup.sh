@@ -11,6 +11,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev python3 python3-xlib
     clang libclang-rt-14-dev
     libbenchmark-dev time
+    # Debian's package checker, for the package test
+    lintian
 )
 
 missing=()
