@@ -31,6 +31,8 @@ private slots:
     void pickByKeys_data();
     void pickByKeys();
     void heldSpacePicksOnce();
+    void shortcuts_data();
+    void shortcuts();
     void focusedControlShowsFrame();
 
 private:
@@ -280,6 +282,74 @@ void TestFormKeyboard::heldSpacePicksOnce()
     }
     QCOMPARE(f.ListBox1->count(), 1);
     QCOMPARE(f.puzzle().pick2(), -1);
+}
+
+void TestFormKeyboard::shortcuts_data()
+{
+    QTest::addColumn<int>("tabs"); // from the memo
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("effect"); // "NewBtn", "RestartBtn" or "close"
+
+    QTest::newRow("Ctrl+N on the memo") << 0 << "Ctrl+N"
+                                        << "NewBtn";
+    QTest::newRow("Ctrl+N on the log") << 2 << "Ctrl+N"
+                                       << "NewBtn";
+    QTest::newRow("Ctrl+N on a player row") << 3 << "Ctrl+N"
+                                            << "NewBtn";
+    QTest::newRow("Ctrl+N on Start over") << 13 << "Ctrl+N"
+                                          << "NewBtn";
+    QTest::newRow("F5 on the memo") << 0 << "F5"
+                                    << "RestartBtn";
+    QTest::newRow("F5 on a player row") << 4 << "F5"
+                                        << "RestartBtn";
+    QTest::newRow("F5 on a rank grid") << 5 << "F5"
+                                       << "RestartBtn";
+    QTest::newRow("F5 on Solve") << 1 << "F5"
+                                 << "RestartBtn";
+    QTest::newRow("Ctrl+Q on the memo") << 0 << "Ctrl+Q"
+                                        << "close";
+    QTest::newRow("Ctrl+Q on the log") << 2 << "Ctrl+Q"
+                                       << "close";
+    QTest::newRow("Ctrl+Q on New players") << 14 << "Ctrl+Q"
+                                           << "close";
+}
+
+void TestFormKeyboard::shortcuts()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, keys);
+    QFETCH(QString, effect);
+    TForm1 &f = *m_form;
+
+    // One match played, for the shortcut to undo.
+    for (StringGrid *grid : {f.PlayerGrid1, f.PlayerGrid2})
+        QTest::mouseClick(
+            grid, Qt::LeftButton, {}, grid->CellRect(grid == f.PlayerGrid1, 0).center());
+    QCOMPARE(f.ListBox1->count(), 1);
+    tabOrder().at(tabs)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focus(), tabOrder().at(tabs));
+    const auto strength = f.puzzle().strength();
+    QSignalSpy solve(f.SolveBtn, &QPushButton::clicked);
+    QSignalSpy restart(f.RestartBtn, &QPushButton::clicked);
+    QSignalSpy renew(f.NewBtn, &QPushButton::clicked);
+
+    pressAll(keys);
+    QCOMPARE(solve.count(), 0);
+    QCOMPARE(restart.count(), effect == "RestartBtn" ? 1 : 0);
+    QCOMPARE(renew.count(), effect == "NewBtn" ? 1 : 0);
+    if (effect == "close") {
+        QVERIFY(!f.isVisible());
+        return;
+    }
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.ListBox1->count(), 0); // the handler ran
+    QCOMPARE(f.MatchLbl->text(), QStringLiteral("0"));
+    if (effect == "RestartBtn")
+        QCOMPARE(f.puzzle().strength(), strength);
+    // The button's tooltip names the key.
+    auto *button = f.findChild<QPushButton *>(effect);
+    QVERIFY(button->toolTip().endsWith(
+        QStringLiteral(" (%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText))));
 }
 
 void TestFormKeyboard::focusedControlShowsFrame()

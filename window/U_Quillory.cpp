@@ -1,5 +1,6 @@
 #include "U_Quillory.h"
 
+#include "GameShortcuts.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
@@ -67,6 +68,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this), m_puzzle(m
     connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
+    addGameShortcuts(this, NewBtn, RestartBtn);
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
