@@ -33,6 +33,7 @@ private slots:
     void heldSpacePicksOnce();
     void shortcuts_data();
     void shortcuts();
+    void shortcutsWaitForVerdictBox();
     void focusedControlShowsFrame();
 
 private:
@@ -350,6 +351,39 @@ void TestFormKeyboard::shortcuts()
     auto *button = f.findChild<QPushButton *>(effect);
     QVERIFY(button->toolTip().endsWith(
         QStringLiteral(" (%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText))));
+}
+
+void TestFormKeyboard::shortcutsWaitForVerdictBox()
+{
+    // While the verdict box is up, the window's shortcuts do nothing: the
+    // keys go to the box, as clicks on the window would be blocked.
+    TForm1 &f = *m_form;
+    f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
+    QSignalSpy restart(f.RestartBtn, &QPushButton::clicked);
+    QSignalSpy renew(f.NewBtn, &QPushButton::clicked);
+    int actedInBox = -1;
+    BoxCloser closer;
+    closer.snapshot = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q"}) {
+            const QKeySequence sequence(QString::fromLatin1(keys));
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, sequence[0].key(),
+                sequence[0].keyboardModifiers());
+        }
+        actedInBox = int(restart.count() + renew.count()) + (f.isVisible() ? 0 : 1);
+    };
+    closer.arm();
+    for (int p = 0; p < 7; ++p) {
+        for (StringGrid *grid : {f.PlayerGrid1, f.PlayerGrid2}) {
+            const int col = grid == f.PlayerGrid1 ? p : p + 1;
+            QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
+        }
+    }
+    QVERIFY(closer.seen);
+    QCOMPARE(actedInBox, 0);
+    QTest::qWait(50); // nothing was held back for later either
+    QCOMPARE(restart.count() + renew.count(), 0);
+    QVERIFY(f.isVisible());
 }
 
 void TestFormKeyboard::focusedControlShowsFrame()
