@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Times the start-up of the real window (startup_quillory) against a bare Qt
-# window of the same size (startup_bare): each constructs and shows its window
-# and quits after the first paint. Runs them alternately on the X display in
-# $DISPLAY and reports the median wall time and peak resident memory of each,
-# and the ratios quillory / bare.
+# Times the start-up of the real window (startup_quillory) against two Qt
+# windows of the same size: an empty one (startup_bare), which never loads a
+# font, and one showing a label (startup_label), the least any window with
+# text does. Each constructs and shows its window and quits after the first
+# paint. Runs them in turn, the order rotating, on the X display in $DISPLAY
+# and reports the median wall time and peak resident memory of each, and the
+# ratios of quillory to each yardstick; the goals are against the label.
 # Usage: bench/startup.sh <build-dir> [runs]   (default 30 runs of each)
 set -euo pipefail
 
@@ -24,9 +26,11 @@ run() {
     echo "$1 $(((end - start) / 1000)) $(cat "$samples.rss")" >>"$samples"
 }
 
-run bare && run quillory && : >"$samples" # warm the caches
+programs=(bare label quillory)
+for p in "${programs[@]}"; do run "$p"; done # warm the caches
+: >"$samples"
 for i in $(seq "$runs"); do
-    if ((i % 2)); then run bare && run quillory; else run quillory && run bare; fi
+    for j in 0 1 2; do run "${programs[$(((i + j) % 3))]}"; done
 done
 
 # median <name> <column>
@@ -34,13 +38,13 @@ median() {
     awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$samples" | sort -n |
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-bare_us=$(median bare 2)
-quil_us=$(median quillory 2)
-bare_kb=$(median bare 3)
-quil_kb=$(median quillory 3)
-awk -v runs="$runs" -v bt="$bare_us" -v qt="$quil_us" -v bm="$bare_kb" -v qm="$quil_kb" 'BEGIN {
+awk -v runs="$runs" \
+    -v bt="$(median bare 2)" -v lt="$(median label 2)" -v qt="$(median quillory 2)" \
+    -v bm="$(median bare 3)" -v lm="$(median label 3)" -v qm="$(median quillory 3)" 'BEGIN {
     printf "Start-up to the first paint, median of %d runs each (Xvfb, xcb):\n", runs
-    printf "  %-10s %8.1f ms  %8.1f MB peak RSS\n", "bare", bt / 1000, bm / 1024
-    printf "  %-10s %8.1f ms  %8.1f MB peak RSS\n", "quillory", qt / 1000, qm / 1024
-    printf "  %-10s %8.2fx     %8.2fx          (goals: at most 1.10x each)\n", "ratio", qt / bt, qm / bm
+    printf "  %-16s %8.1f ms  %8.1f MB peak RSS\n", "bare", bt / 1000, bm / 1024
+    printf "  %-16s %8.1f ms  %8.1f MB peak RSS\n", "label", lt / 1000, lm / 1024
+    printf "  %-16s %8.1f ms  %8.1f MB peak RSS\n", "quillory", qt / 1000, qm / 1024
+    printf "  %-16s %8.2fx     %8.2fx\n", "quillory / bare", qt / bt, qm / bm
+    printf "  %-16s %8.2fx     %8.2fx          (goals: at most 1.10x each)\n", "quillory / label", qt / lt, qm / lm
 }'

@@ -1,5 +1,6 @@
 # The Debian package: `cpack -G DEB` in the build directory makes
-# quillory_<version>_<arch>.deb from the install rules.
+# quillory_<version>_<arch>.deb from the install rules of the components
+# "data" and "debian" (data/CMakeLists.txt): the program in /usr/games.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillory)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -14,6 +15,9 @@ the game's own merge sort.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/quillory/quillory")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};data;/"
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -24,5 +28,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # to Liberation Sans, and the xcb platform plugin ships in libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+
+include(GNUInstallDirs)
+
+# The package's changelog, in Debian's format and compressed as Debian wants it.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+add_custom_command(OUTPUT changelog.gz
+    COMMAND ${GZIP_PROGRAM} -9n -c ${CMAKE_CURRENT_LIST_DIR}/changelog > changelog.gz
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog
+    COMMENT "Compressing the Debian changelog")
+add_custom_target(quillory_changelog ALL DEPENDS changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quillory COMPONENT debian EXCLUDE_FROM_ALL)
 
 include(CPack)

@@ -2,7 +2,7 @@
 # Builds the benchmarks in build-bench/ and runs them; each figure is the median
 # of several repetitions. Extra Google Benchmark flags pass through, e.g.
 #   scripts/bench.sh --benchmark_filter=ShowRanks
-# Then times the window's start-up against a bare Qt window under Xvfb
+# Then times the window's start-up against a bare and a labelled Qt window under Xvfb
 # (STARTUP_RUNS runs of each, default 30; STARTUP_RUNS=0 skips it).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -10,7 +10,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh --for bench --no-build
 build_dir=build-bench
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_BENCH=ON
-cmake --build "$build_dir" --target bench_puzzle startup_quillory startup_bare \
+cmake --build "$build_dir" --target bench_puzzle startup_quillory startup_bare startup_label \
     --parallel "$(nproc)"
 
 "$build_dir/bench/bench_puzzle" --benchmark_repetitions=10 \

@@ -31,6 +31,8 @@ test_packages=(
     "${screenshot_packages[@]}"
     # The screen-reader test: the AT-SPI bus, pyatspi, and dbus-run-session.
     at-spi2-core python3-pyatspi dbus
+    # Debian's package checker, for the package test.
+    lintian
 )
 
 purpose="test"

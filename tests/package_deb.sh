@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build with `cpack -G DEB` (into
 # OUT_DIR, so a package made by hand in the build directory is left alone) and
-# checks its control fields and its files.
+# checks its control fields, its files, its desktop entry and its changelog.
+# The package puts the program in /usr/games, as Debian does for games.
 #
 # Usage: package_deb.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build_dir=$(cd "$1" && pwd)
 out_dir=$2
 app_id=io.github.quillory.Quillory
@@ -49,17 +51,32 @@ done
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for f in \
-    ./usr/bin/quillory \
+    ./usr/games/quillory \
     ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    ./usr/share/man/man6/quillory.6.gz \
+    ./usr/share/doc/quillory/changelog.gz \
     ./usr/share/doc/quillory/copyright; do
     grep -qx -- "$f" <<<"$files" || fail "package lacks $f"
 done
-# Only the program's own files: nothing from the tests or static libraries.
-unexpected=$(grep -v -x -e '\./' -e '\./usr/' -e '\./usr/bin/' -e '\./usr/bin/quillory' \
+# Only the program's own files: nothing from the tests or static libraries,
+# and no second copy of the program in /usr/bin.
+unexpected=$(grep -v -x -e '\./' -e '\./usr/' -e '\./usr/games/' -e '\./usr/games/quillory' \
     -e '\./usr/share/.*' <<<"$files" || true)
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
+
+contents=$out_dir/contents
+dpkg-deb -x "$deb" "$contents"
+entry=$contents/usr/share/applications/$app_id.desktop
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+program=$(/usr/bin/python3 "$here/desktop_exec.py" "$entry") || program=
+[ "$program" = /usr/games/quillory ] || fail "the desktop entry runs '$program'"
+
+# The changelog's latest entry is this version.
+zcat "$contents/usr/share/doc/quillory/changelog.gz" >"$out_dir/changelog"
+logged=$(dpkg-parsechangelog -l "$out_dir/changelog" -S Version) || logged=
+[ "$logged" = 1.0.0 ] || fail "the changelog's latest version is '$logged'"
 
 if ((status == 0)); then
     echo "PASS"

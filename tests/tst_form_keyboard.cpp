@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -26,12 +28,20 @@ private slots:
     void gameByKeys();
     void keyOnFocusedControl_data();
     void keyOnFocusedControl();
+    void pickByKeys_data();
+    void pickByKeys();
+    void heldSpacePicksOnce();
+    void shortcuts_data();
+    void shortcuts();
+    void shortcutsWaitForVerdictBox();
     void focusedControlShowsFrame();
 
 private:
     // A key to whatever has the focus, as the keyboard sends it.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QWidget *focus() const { return QApplication::focusWidget(); }
+    // Keys given as text, such as "Ctrl+Right, Return", one after the other.
+    void pressAll(const QString &keys);
     QList<QWidget *> tabOrder() const;
 
     std::unique_ptr<TForm1> m_form;
@@ -57,6 +67,15 @@ void TestFormKeyboard::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QWidget *target = focus();
     QVERIFY(target);
     QTest::keyClick(target, key, modifiers);
+}
+
+void TestFormKeyboard::pressAll(const QString &keys)
+{
+    for (const QString &text : keys.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        const QKeySequence sequence(text);
+        QVERIFY2(sequence.count() == 1, qPrintable(text));
+        press(sequence[0].key(), sequence[0].keyboardModifiers());
+    }
 }
 
 QList<QWidget *> TestFormKeyboard::tabOrder() const
@@ -172,6 +191,199 @@ void TestFormKeyboard::keyOnFocusedControl()
         QCOMPARE(f.ListBox1->count(), 3 + f.puzzle().bestCount()); // the handler ran
     if (pressed.isEmpty())
         QCOMPARE(f.ListBox1->count(), 0); // and no match was played
+}
+
+void TestFormKeyboard::pickByKeys_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("firstPick"); // in row 1, by mouse, before the keys in row 2
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("col"); // the current cell after the keys
+    QTest::addColumn<int>("pick"); // the row's pick after the keys
+    QTest::addColumn<QStringList>("log");
+
+    const QString ctrlRight4 = QStringLiteral("Ctrl+Right, Ctrl+Right, Ctrl+Right, Ctrl+Right");
+    QTest::newRow("Ctrl+Right passes over")
+        << 1 << -1 << "Ctrl+Right, Ctrl+Right" << 2 << -1 << QStringList();
+    QTest::newRow("Ctrl+End, Ctrl+Left")
+        << 1 << -1 << "Ctrl+End, Ctrl+Left" << 6 << -1 << QStringList();
+    QTest::newRow("Ctrl+Home") << 1 << -1 << "Ctrl+End, Ctrl+Home" << 0 << -1 << QStringList();
+    QTest::newRow("Space picks") << 1 << -1 << "Ctrl+Right, Space" << 1 << 1 << QStringList();
+    QTest::newRow("Return picks") << 1 << -1 << "Ctrl+End, Return" << 7 << 7 << QStringList();
+    QTest::newRow("keypad Enter picks")
+        << 1 << -1 << "Ctrl+Right, Num+Enter" << 1 << 1 << QStringList();
+    QTest::newRow("Return picks the cell it is on")
+        << 1 << -1 << "Return" << 0 << 0 << QStringList();
+    QTest::newRow("Right still picks") << 1 << -1 << "Right" << 1 << 1 << QStringList();
+    QTest::newRow("Ctrl+Right, then a pick replaces")
+        << 1 << -1 << "Right, Ctrl+Right, Space" << 2 << 2 << QStringList();
+    QTest::newRow("E against A, nothing on the way")
+        << 2 << 0 << ctrlRight4 + ", Return" << 4 << -1
+        << QStringList {"Match 1: Player E over Player A"};
+    // The arrow plays A against B, then picks C for the next match.
+    QTest::newRow("Right plays on the way")
+        << 2 << 0 << "Right, Right" << 2 << 2 << QStringList {"Match 1: Player B over Player A"};
+    QTest::newRow("Ctrl+Return does not pick")
+        << 1 << -1 << "Ctrl+Right, Ctrl+Return" << 1 << -1 << QStringList();
+    QTest::newRow("Space on the player picked in row 1")
+        << 2 << 0 << "Space" << 0 << -1 << QStringList();
+}
+
+void TestFormKeyboard::pickByKeys()
+{
+    QFETCH(int, row);
+    QFETCH(int, firstPick);
+    QFETCH(QString, keys);
+    QFETCH(int, col);
+    QFETCH(int, pick);
+    QFETCH(QStringList, log);
+    TForm1 &f = *m_form;
+    f.puzzle().setStrength({0, 1, 2, 3, 4, 5, 6, 7}); // "H" strongest
+
+    if (firstPick >= 0) {
+        QTest::mouseClick(
+            f.PlayerGrid1, Qt::LeftButton, {}, f.PlayerGrid1->CellRect(firstPick, 0).center());
+        QTRY_COMPARE(focus(), f.PlayerGrid1);
+        QCOMPARE(f.puzzle().pick1(), firstPick);
+    }
+    StringGrid *grid = row == 1 ? f.PlayerGrid1 : f.PlayerGrid2;
+    while (focus() != grid)
+        press(Qt::Key_Tab);
+
+    pressAll(keys);
+    QCOMPARE(grid->Col(), col);
+    QCOMPARE(f.puzzle().pick(row), pick);
+    QStringList lines;
+    for (int i = 0; i < f.ListBox1->count(); ++i)
+        lines << f.ListBox1->item(i)->text();
+    QCOMPARE(lines, log);
+    // The focus cue, a dotted ring, starts at the top left pixel of the current cell.
+    const QImage image = grid->grab().toImage();
+    const QColor ink = grid->palette().color(QPalette::Text);
+    QList<int> cued;
+    for (int c = 0; c < grid->ColCount(); ++c) {
+        if (image.pixelColor(grid->CellRect(c, 0).topLeft()) == ink)
+            cued << c;
+    }
+    QCOMPARE(cued, QList<int> {col});
+}
+
+void TestFormKeyboard::heldSpacePicksOnce()
+{
+    // Space held down after the match it played does not pick the same player again.
+    TForm1 &f = *m_form;
+    QTest::mouseClick(f.PlayerGrid1, Qt::LeftButton, {}, f.PlayerGrid1->CellRect(0, 0).center());
+    press(Qt::Key_Tab);
+    QCOMPARE(focus(), f.PlayerGrid2);
+    press(Qt::Key_Right, Qt::ControlModifier);
+    for (bool autoRepeat : {false, true, true}) {
+        QKeyEvent space(
+            QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
+        QApplication::sendEvent(f.PlayerGrid2, &space);
+    }
+    QCOMPARE(f.ListBox1->count(), 1);
+    QCOMPARE(f.puzzle().pick2(), -1);
+}
+
+void TestFormKeyboard::shortcuts_data()
+{
+    QTest::addColumn<int>("tabs"); // from the memo
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("effect"); // "NewBtn", "RestartBtn" or "close"
+
+    QTest::newRow("Ctrl+N on the memo") << 0 << "Ctrl+N"
+                                        << "NewBtn";
+    QTest::newRow("Ctrl+N on the log") << 2 << "Ctrl+N"
+                                       << "NewBtn";
+    QTest::newRow("Ctrl+N on a player row") << 3 << "Ctrl+N"
+                                            << "NewBtn";
+    QTest::newRow("Ctrl+N on Start over") << 13 << "Ctrl+N"
+                                          << "NewBtn";
+    QTest::newRow("F5 on the memo") << 0 << "F5"
+                                    << "RestartBtn";
+    QTest::newRow("F5 on a player row") << 4 << "F5"
+                                        << "RestartBtn";
+    QTest::newRow("F5 on a rank grid") << 5 << "F5"
+                                       << "RestartBtn";
+    QTest::newRow("F5 on Solve") << 1 << "F5"
+                                 << "RestartBtn";
+    QTest::newRow("Ctrl+Q on the memo") << 0 << "Ctrl+Q"
+                                        << "close";
+    QTest::newRow("Ctrl+Q on the log") << 2 << "Ctrl+Q"
+                                       << "close";
+    QTest::newRow("Ctrl+Q on New players") << 14 << "Ctrl+Q"
+                                           << "close";
+}
+
+void TestFormKeyboard::shortcuts()
+{
+    QFETCH(int, tabs);
+    QFETCH(QString, keys);
+    QFETCH(QString, effect);
+    TForm1 &f = *m_form;
+
+    // One match played, for the shortcut to undo.
+    for (StringGrid *grid : {f.PlayerGrid1, f.PlayerGrid2})
+        QTest::mouseClick(
+            grid, Qt::LeftButton, {}, grid->CellRect(grid == f.PlayerGrid1, 0).center());
+    QCOMPARE(f.ListBox1->count(), 1);
+    tabOrder().at(tabs)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focus(), tabOrder().at(tabs));
+    const auto strength = f.puzzle().strength();
+    QSignalSpy solve(f.SolveBtn, &QPushButton::clicked);
+    QSignalSpy restart(f.RestartBtn, &QPushButton::clicked);
+    QSignalSpy renew(f.NewBtn, &QPushButton::clicked);
+
+    pressAll(keys);
+    QCOMPARE(solve.count(), 0);
+    QCOMPARE(restart.count(), effect == "RestartBtn" ? 1 : 0);
+    QCOMPARE(renew.count(), effect == "NewBtn" ? 1 : 0);
+    if (effect == "close") {
+        QVERIFY(!f.isVisible());
+        return;
+    }
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.ListBox1->count(), 0); // the handler ran
+    QCOMPARE(f.MatchLbl->text(), QStringLiteral("0"));
+    if (effect == "RestartBtn")
+        QCOMPARE(f.puzzle().strength(), strength);
+    // The button's tooltip names the key.
+    auto *button = f.findChild<QPushButton *>(effect);
+    QVERIFY(button->toolTip().endsWith(
+        QStringLiteral(" (%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText))));
+}
+
+void TestFormKeyboard::shortcutsWaitForVerdictBox()
+{
+    // While the verdict box is up, the window's shortcuts do nothing: the
+    // keys go to the box, as clicks on the window would be blocked.
+    TForm1 &f = *m_form;
+    f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
+    QSignalSpy restart(f.RestartBtn, &QPushButton::clicked);
+    QSignalSpy renew(f.NewBtn, &QPushButton::clicked);
+    int actedInBox = -1;
+    BoxCloser closer;
+    closer.snapshot = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q"}) {
+            const QKeySequence sequence(QString::fromLatin1(keys));
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, sequence[0].key(),
+                sequence[0].keyboardModifiers());
+        }
+        actedInBox = int(restart.count() + renew.count()) + (f.isVisible() ? 0 : 1);
+    };
+    closer.arm();
+    for (int p = 0; p < 7; ++p) {
+        for (StringGrid *grid : {f.PlayerGrid1, f.PlayerGrid2}) {
+            const int col = grid == f.PlayerGrid1 ? p : p + 1;
+            QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
+        }
+    }
+    QVERIFY(closer.seen);
+    QCOMPARE(actedInBox, 0);
+    QTest::qWait(50); // nothing was held back for later either
+    QCOMPARE(restart.count() + renew.count(), 0);
+    QVERIFY(f.isVisible());
 }
 
 void TestFormKeyboard::focusedControlShowsFrame()

@@ -375,9 +375,19 @@ void StringGrid::mouseReleaseEvent(QMouseEvent *event)
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    // Space or Enter clicks the current cell, once per press.
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        && modifiers == Qt::NoModifier) {
+        showFocusCues();
+        if (!event->isAutoRepeat())
+            emit Click();
+        return;
+    }
     int col = m_col;
     int row = m_row;
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_Left:
         --col;
         break;
@@ -400,13 +410,20 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
         QFrame::keyPressEvent(event);
         return;
     }
-    // Moving about with the keys shows the focus cues, as moving by Tab does.
+    showFocusCues();
+    // With Ctrl the current cell moves on its own, as in a desktop list, so
+    // the keyboard can pass over players without picking them.
+    if (moveCurrent(col, row) && !(modifiers & Qt::ControlModifier))
+        emit Click();
+}
+
+void StringGrid::showFocusCues()
+{
+    // Using the keys shows the focus cues, as moving by Tab does.
     if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
         update(CellRect(m_col, m_row));
     }
-    if (moveCurrent(col, row))
-        emit Click();
 }
 
 void StringGrid::focusInEvent(QFocusEvent *event)

@@ -64,8 +64,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // A press on a cell, then release; or a keyboard move of the current cell.
-    // Col() already holds the new column.
+    // A press on a cell, then release; a keyboard move of the current cell
+    // (an arrow, Home or End; with Ctrl it moves without a click); or Space or
+    // Enter on the current cell. Col() already holds the new column.
     void Click();
     // Paint one cell. The painter has the grid's font, its text colour as pen
     // and its background colour as brush.
@@ -89,6 +90,8 @@ private:
     // The current cell shows a dotted ring while the grid has the focus and
     // the window shows focus cues (once the keyboard has been used).
     bool showsFocusCue() const;
+    // Turns the window's focus cues on, as the keyboard is in use.
+    void showFocusCues();
     void drawFocusCue(QPainter &painter);
 
     QVector<QVector<QString>> m_cells; // [col][row]

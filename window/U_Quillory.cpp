@@ -1,6 +1,7 @@
 #include "U_Quillory.h"
 
 #include "AccessibleFactory.h"
+#include "GameShortcuts.h"
 #include "HintPanel.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
@@ -78,6 +79,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
+    addGameShortcuts(this, NewBtn, RestartBtn);
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {

@@ -1,0 +1,32 @@
+#include "GameShortcuts.h"
+
+#include <QAbstractButton>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QString>
+#include <QWidget>
+
+void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver)
+{
+    // A shortcut acts once per press, as a button pressed by Space does. It
+    // works whichever of the program's windows the system counts as active,
+    // and a modal box holds it back as it does clicks.
+    const auto shortcut = [window](const QKeySequence &keys) {
+        auto *s = new QShortcut(keys, window);
+        s->setContext(Qt::ApplicationShortcut);
+        s->setAutoRepeat(false);
+        return s;
+    };
+    const QKeySequence newKey(Qt::CTRL | Qt::Key_N);
+    const QKeySequence startOverKey(Qt::Key_F5);
+    QObject::connect(shortcut(newKey), &QShortcut::activated, newPlayers, &QAbstractButton::click);
+    QObject::connect(
+        shortcut(startOverKey), &QShortcut::activated, startOver, &QAbstractButton::click);
+    QObject::connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)), &QShortcut::activated, window,
+        &QWidget::close);
+
+    newPlayers->setToolTip(
+        QStringLiteral("Draw new players (%1)").arg(newKey.toString(QKeySequence::NativeText)));
+    startOver->setToolTip(QStringLiteral("Start over with the same players (%1)")
+                              .arg(startOverKey.toString(QKeySequence::NativeText)));
+}
