@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -86,6 +87,7 @@ private slots:
     void inputAfterVerdictWaits();
     void shortcutAfterVerdictWaits_data();
     void shortcutAfterVerdictWaits();
+    void hintWaitsForTheMatch();
 
 private:
     void playMatch(int first, int second);
@@ -265,6 +267,26 @@ void TestFormInput::shortcutAfterVerdictWaits()
     if (input != QLatin1String("Ctrl+Q"))
         QCOMPARE(m_form->ListBox1->count(), 0);
     QVERIFY(!m_form->puzzle().rankingDone());
+}
+
+void TestFormInput::hintWaitsForTheMatch()
+{
+    // H pressed during a match shows the hint once the match is over, with
+    // its result counted.
+    auto *panel = m_form->StatusBar1->findChild<QLabel *>(QStringLiteral("CreditPanel"));
+    std::function<void()> queueDuringMatch = [&] {
+        if (m_form->puzzle().pick2() == -1) {
+            QTimer::singleShot(0, this, queueDuringMatch);
+            return;
+        }
+        queueKey(m_form, QKeySequence(Qt::Key_H));
+    };
+    QTimer::singleShot(0, this, queueDuringMatch);
+    playMatch(0, 1);
+    QTRY_COMPARE(panel->text(),
+        QStringLiteral("20160 orders still fit the results: at least 15 more matches. "
+                       "Try C against D."));
+    QCOMPARE(m_form->puzzle().matchCount(), 1);
 }
 
 QTEST_MAIN(TestFormInput)

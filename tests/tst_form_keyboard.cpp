@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 #include <array>
@@ -34,6 +35,7 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void shortcutsWaitForVerdictBox();
+    void hintUntilTheNextMatch();
     void focusedControlShowsFrame();
 
 private:
@@ -384,6 +386,43 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
     QTest::qWait(50); // nothing was held back for later either
     QCOMPARE(restart.count() + renew.count(), 0);
     QVERIFY(f.isVisible());
+}
+
+// H shows the hint in the status bar, changes nothing of the puzzle, and the
+// credit returns with the next match.
+void TestFormKeyboard::hintUntilTheNextMatch()
+{
+    TForm1 &f = *m_form;
+    f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
+    auto *panel = f.StatusBar1->findChild<QLabel *>(QStringLiteral("CreditPanel"));
+    const QString credit = panel->text();
+    for (QWidget *control : {static_cast<QWidget *>(f.Memo1), static_cast<QWidget *>(f.PlayerGrid1),
+             static_cast<QWidget *>(f.NewBtn)}) {
+        control->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_H);
+        QCOMPARE(panel->text(),
+            QStringLiteral("40320 orders still fit the results: at least 16 more matches. "
+                           "Try A against B."));
+        QCOMPARE(f.ListBox1->count(), 0);
+        QCOMPARE(f.puzzle().pick1(), -1);
+    }
+
+    QTest::mouseClick(f.PlayerGrid1, Qt::LeftButton, {}, f.PlayerGrid1->CellRect(0, 0).center());
+    QCOMPARE(panel->text(),
+        QStringLiteral("40320 orders still fit the results: at least 16 more "
+                       "matches. Try A against B.")); // a pick is no match
+    QTest::mouseClick(f.PlayerGrid2, Qt::LeftButton, {}, f.PlayerGrid2->CellRect(1, 0).center());
+    QCOMPARE(panel->text(), credit);
+    QCOMPARE(f.MatchLbl->text(), QStringLiteral("1")); // the hint counted no match
+
+    press(Qt::Key_H);
+    QCOMPARE(panel->text(),
+        QStringLiteral("20160 orders still fit the results: at least 15 more matches. "
+                       "Try C against D."));
+    QTest::mouseClick(f.SolveBtn, Qt::LeftButton);
+    QCOMPARE(panel->text(), credit);
+    press(Qt::Key_H);
+    QCOMPARE(panel->text(), QStringLiteral("The ranking is complete."));
 }
 
 void TestFormKeyboard::focusedControlShowsFrame()

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QWidget>
 
-void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver)
+void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver,
+    const std::function<void()> &hint)
 {
     // A shortcut acts once per press, as a button pressed by Space does. It
     // works whichever of the program's windows the system counts as active,
@@ -24,6 +25,7 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
         shortcut(startOverKey), &QShortcut::activated, startOver, &QAbstractButton::click);
     QObject::connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)), &QShortcut::activated, window,
         &QWidget::close);
+    QObject::connect(shortcut(QKeySequence(Qt::Key_H)), &QShortcut::activated, window, hint);
 
     newPlayers->setToolTip(
         QStringLiteral("Draw new players (%1)").arg(newKey.toString(QKeySequence::NativeText)));

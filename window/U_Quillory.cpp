@@ -79,7 +79,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
-    addGameShortcuts(this, NewBtn, RestartBtn);
+    addGameShortcuts(this, NewBtn, RestartBtn, [this] { showHint(); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
