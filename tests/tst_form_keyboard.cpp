@@ -363,16 +363,19 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
     f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     QSignalSpy restart(f.RestartBtn, &QPushButton::clicked);
     QSignalSpy renew(f.NewBtn, &QPushButton::clicked);
+    const auto *panel = f.StatusBar1->findChild<QLabel *>(QStringLiteral("CreditPanel"));
+    const QString credit = panel->text();
     int actedInBox = -1;
     BoxCloser closer;
     closer.snapshot = [&] {
         QWidget *box = QApplication::activeModalWidget();
-        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q"}) {
+        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q", "H"}) {
             const QKeySequence sequence(QString::fromLatin1(keys));
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, sequence[0].key(),
                 sequence[0].keyboardModifiers());
         }
-        actedInBox = int(restart.count() + renew.count()) + (f.isVisible() ? 0 : 1);
+        actedInBox = int(restart.count() + renew.count()) + (f.isVisible() ? 0 : 1)
+            + (panel->text() != credit ? 1 : 0);
     };
     closer.arm();
     for (int p = 0; p < 7; ++p) {
@@ -385,6 +388,7 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
     QCOMPARE(actedInBox, 0);
     QTest::qWait(50); // nothing was held back for later either
     QCOMPARE(restart.count() + renew.count(), 0);
+    QCOMPARE(panel->text(), credit);
     QVERIFY(f.isVisible());
 }
 
