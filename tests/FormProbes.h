@@ -26,7 +26,7 @@
 #include <utility>
 
 // Players from strongest to weakest.
-inline QList<int> rankingOf(const Puzzle &puzzle)
+inline QList<int> playersStrongestFirst(const Puzzle &puzzle)
 {
     QList<int> players {0, 1, 2, 3, 4, 5, 6, 7};
     std::sort(players.begin(), players.end(),

@@ -218,7 +218,7 @@ void TestForm::gameByMouse()
     QFETCH(QString, replays);
     QFETCH(QString, verdict);
 
-    const QList<int> ranking = rankingOf(m_form->puzzle());
+    const QList<int> ranking = playersStrongestFirst(m_form->puzzle());
     const int best = m_form->puzzle().bestCount();
     const int extra = replays == "none" ? 0 : replays == "pastBest" ? best - 7 + 1 : 20 - 7;
     for (int i = 0; i < extra; ++i)
@@ -364,7 +364,7 @@ void TestForm::buttons()
     const int best = puzzle.bestCount();
     QVERIFY(best >= 12 && best <= 17);
     QStringList ranking;
-    for (int player : rankingOf(puzzle))
+    for (int player : playersStrongestFirst(puzzle))
         ranking << letter(player);
 
     QTest::mouseClick(m_form->SolveBtn, Qt::LeftButton);

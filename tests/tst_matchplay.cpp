@@ -72,7 +72,7 @@ void TestMatchPlay::verdicts()
     Order order {};
     std::copy(strength.begin(), strength.end(), order.begin());
     puzzle.setStrength(order);
-    const QString ranking = rankingOf(order);
+    const QString ranking = rankingLetters(order);
 
     int played = 0;
     bool doneInsideMessage = true;

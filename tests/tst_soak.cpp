@@ -217,7 +217,7 @@ void TestSoak::act()
 void TestSoak::guidedPick()
 {
     const Puzzle &p = m_form->puzzle();
-    const QList<int> ranking = rankingOf(p);
+    const QList<int> ranking = playersStrongestFirst(p);
     // Whether the board shows ranking[i] right above ranking[i + 1] already.
     const auto known = [&](int i) {
         const std::string a = Puzzle::letter(ranking[i]);

@@ -92,7 +92,7 @@ void TestSolver::knownOrders()
     QCOMPARE(puzzle.log().itemIndex(), log.size() - 1);
     QCOMPARE(puzzle.matchCount(), comparisons);
     QCOMPARE(puzzle.matchLabel(), std::to_string(comparisons));
-    QCOMPARE(rowOf(puzzle, 0), rankingOf(order));
+    QCOMPARE(rowOf(puzzle, 0), rankingLetters(order));
     QVERIFY(puzzle.rankingDone());
     QCOMPARE(puzzle.bestCount(), comparisons);
     // Only the shown result yields, once, with no pause to speak of.
@@ -162,7 +162,7 @@ void TestSolver::allOrders()
     do {
         puzzle.setStrength(order);
         const int best = puzzle.bestCount();
-        QVERIFY2(best >= 12 && best <= 17, qPrintable(rankingOf(order)));
+        QVERIFY2(best >= 12 && best <= 17, qPrintable(rankingLetters(order)));
         ++counts[best];
         // The silent solve leaves no trace.
         QCOMPARE(puzzle.matchCount(), 0);
@@ -175,7 +175,7 @@ void TestSolver::allOrders()
         puzzle.SolveBtnClick();
         platform.clear();
         QCOMPARE(puzzle.matchCount(), best);
-        QCOMPARE(rowOf(puzzle, 0), rankingOf(order));
+        QCOMPARE(rowOf(puzzle, 0), rankingLetters(order));
 
         // Heading, 4 pairs, heading, 4 to 6, heading, 4 to 7; matches numbered in turn,
         // each won by the stronger player.
