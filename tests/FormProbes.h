@@ -1,10 +1,11 @@
 #pragma once
 
-// What the window tests look at: the hidden ranking, grid rows, the ink of a
-// painted cell, the message box a handler runs, and paint events; and the
-// window shown and ready for input.
+// What the window tests look at: the hidden ranking, the verdict, grid rows,
+// the ink of a painted cell, the message box a handler runs, and paint events;
+// and the window shown and ready for input.
 
 #include "Puzzle.h"
+#include "PuzzleChecks.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
@@ -32,6 +33,12 @@ inline QList<int> playersStrongestFirst(const Puzzle &puzzle)
     std::sort(players.begin(), players.end(),
         [&](int a, int b) { return puzzle.strength()[a] > puzzle.strength()[b]; });
     return players;
+}
+
+// The verdict as the window's box shows it: "\n" breaks its line.
+inline QString expectedBoxVerdict(int best, int count)
+{
+    return QString::fromStdString(expectedVerdict(best, count)).replace(u'\r', u'\n');
 }
 
 inline QString letter(int player)

@@ -200,23 +200,18 @@ void TestForm::tabOrder()
 
 void TestForm::gameByMouse_data()
 {
-    // Known matches replayed before the seven that rank everybody.
+    // Known matches replayed before the seven that rank everybody, for each
+    // of the three verdicts.
     QTest::addColumn<QString>("replays"); // "none", "pastBest" or "twenty"
-    QTest::addColumn<QString>("verdict"); // %1 stands for BestCount
 
-    QTest::newRow("minimum") << "none"
-                             << "Ranking complete with minimum # of Matches!\nGood job!!";
-    QTest::newRow("more than the solver")
-        << "pastBest"
-        << "Ranking completed in under 20 gemaes\nBut I can do it in %1!";
-    QTest::newRow("twenty") << "twenty"
-                            << "OK, but I'm sure you can do better, try again";
+    QTest::newRow("minimum") << "none";
+    QTest::newRow("more than the solver") << "pastBest";
+    QTest::newRow("twenty") << "twenty";
 }
 
 void TestForm::gameByMouse()
 {
     QFETCH(QString, replays);
-    QFETCH(QString, verdict);
 
     const QList<int> ranking = playersStrongestFirst(m_form->puzzle());
     const int best = m_form->puzzle().bestCount();
@@ -251,7 +246,7 @@ void TestForm::gameByMouse()
     }
 
     QVERIFY(closer.seen);
-    QCOMPARE(closer.text, verdict.contains("%1") ? verdict.arg(best) : verdict);
+    QCOMPARE(closer.text, expectedBoxVerdict(best, extra + 7));
     QCOMPARE(closer.format, Qt::PlainText);
     QCOMPARE(closer.buttons, QStringList {"OK"});
     QCOMPARE(closer.title, QGuiApplication::applicationDisplayName());

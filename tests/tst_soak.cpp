@@ -334,7 +334,7 @@ void TestSoak::closeBox()
 #endif
     ++m_boxes;
     const Puzzle &p = m_form->puzzle();
-    const QString want = expectedVerdict(p.bestCount(), p.matchCount());
+    const QString want = expectedBoxVerdict(p.bestCount(), p.matchCount());
     ++m_verdicts[p.bestCount() >= p.matchCount() ? 0 : p.matchCount() < Puzzle::Goal ? 1 : 2];
     QString wrong = fault(true);
     if (wrong.isEmpty() && box->text() != want)
