@@ -100,24 +100,45 @@ class TestProperties : public QObject
     Q_OBJECT
 
 private slots:
-    void replayingTheSolver();
+    void everyOrder();
     void randomGames_data();
     void randomGames();
 };
 
-// For every hidden order, the solver's own comparisons played as picks complete
-// the board at their last match, with the first verdict.
-void TestProperties::replayingTheSolver()
+// For every hidden order: the silent solve leaves no trace; the visible solve
+// takes 12 to 17 comparisons, logs each as a match won by the stronger player
+// under its three headings and ranks row 0; and its comparisons played as picks
+// complete the board at their last match, with the first verdict.
+void TestProperties::everyOrder()
 {
     FakePlatform platform;
-    platform.setRecording(false);
     Puzzle puzzle(platform);
     Order order {0, 1, 2, 3, 4, 5, 6, 7};
+    std::array<int, 18> counts {};
     do {
+        platform.clear();
+        platform.setRecording(true);
         puzzle.setStrength(order);
+        const int best = puzzle.bestCount();
+        QVERIFY2(best >= 12 && best <= 17, qPrintable(rankingLetters(order)));
+        ++counts[best];
+        QCOMPARE(puzzle.matchCount(), 0);
+        QCOMPARE(puzzle.log().count(), 0);
+        QVERIFY(!puzzle.rankingDone());
+        QVERIFY(!puzzle.silentSolve());
+        QVERIFY(puzzle.board().isEmptyRow(0));
+        QVERIFY(platform.calls().empty());
+        // The calls go unrecorded from here: this loop plays 600,000 matches.
+        platform.setRecording(false);
+
         puzzle.SolveBtnClick();
+        QCOMPARE(puzzle.matchCount(), best);
+        QCOMPARE(rowOf(puzzle, 0), rankingLetters(order));
+        const std::string solveFault = logFault(puzzle, true);
+        if (!solveFault.empty())
+            QFAIL(qPrintable(orderText(order) + ": " + q(solveFault)));
         const auto matches = solverMatches(puzzle);
-        QCOMPARE(int(matches.size()), puzzle.bestCount());
+        QCOMPARE(int(matches.size()), best);
         platform.clear();
 
         Game game(puzzle);
@@ -127,7 +148,7 @@ void TestProperties::replayingTheSolver()
                 game.play(w, l);
             else
                 game.play(l, w);
-            // Messages are built only on failure: this loop plays 600,000 matches.
+            // Messages are built only on failure.
             const QString fault = game.fault();
             if (!fault.isEmpty())
                 QFAIL(qPrintable(
@@ -138,11 +159,13 @@ void TestProperties::replayingTheSolver()
                     + QString::number(i + 1) + "? " + q(boardText(puzzle.board()))));
         }
         QCOMPARE(platform.messages().size(), size_t(1));
-        QCOMPARE(puzzle.matchCount(), puzzle.bestCount());
-        QCOMPARE(q(platform.messages().front()),
-            q(expectedVerdict(puzzle.bestCount(), puzzle.matchCount())));
+        QCOMPARE(puzzle.matchCount(), best);
+        QCOMPARE(q(platform.messages().front()), q(expectedVerdict(best, puzzle.matchCount())));
         QVERIFY(puzzle.rankingDone());
     } while (std::next_permutation(order.begin(), order.end()));
+
+    QVERIFY(counts[12] > 0);
+    QVERIFY(counts[17] > 0);
 }
 
 void TestProperties::randomGames_data()
