@@ -1,10 +1,11 @@
 #pragma once
 
-// What the window tests look at: the hidden ranking, grid rows, the ink of a
-// painted cell, the message box a handler runs, and paint events; and the
-// window shown and ready for input.
+// What the window tests look at: the hidden ranking, the verdict, grid rows,
+// the ink of a painted cell, the message box a handler runs, and paint events;
+// and the window shown and ready for input.
 
 #include "Puzzle.h"
+#include "PuzzleChecks.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
@@ -26,12 +27,18 @@
 #include <utility>
 
 // Players from strongest to weakest.
-inline QList<int> rankingOf(const Puzzle &puzzle)
+inline QList<int> playersStrongestFirst(const Puzzle &puzzle)
 {
     QList<int> players {0, 1, 2, 3, 4, 5, 6, 7};
     std::sort(players.begin(), players.end(),
         [&](int a, int b) { return puzzle.strength()[a] > puzzle.strength()[b]; });
     return players;
+}
+
+// The verdict as the window's box shows it: "\n" breaks its line.
+inline QString expectedBoxVerdict(int best, int count)
+{
+    return QString::fromStdString(expectedVerdict(best, count)).replace(u'\r', u'\n');
 }
 
 inline QString letter(int player)

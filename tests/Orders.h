@@ -27,7 +27,7 @@ inline int playerOf(QChar letter)
 }
 
 // The players from strongest to weakest.
-inline QString rankingOf(const Order &strength)
+inline QString rankingLetters(const Order &strength)
 {
     QString ranking(Puzzle::Players, u' ');
     for (int i = 0; i < Puzzle::Players; ++i)

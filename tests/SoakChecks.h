@@ -1,10 +1,11 @@
 #pragma once
 
 // What the soak checks between events: that the window's controls show the
-// puzzle, and that the puzzle's own invariants hold. Each returns an empty
-// string when all is well, else what is wrong.
+// puzzle, and that the puzzle's own invariants (PuzzleChecks.h) hold. Each
+// returns an empty string when all is well, else what is wrong.
 
 #include "Puzzle.h"
+#include "PuzzleChecks.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
@@ -15,16 +16,6 @@
 #include <QString>
 
 #include <array>
-
-// The verdict box's text (line breaks as the box shows them).
-inline QString expectedVerdict(int best, int count)
-{
-    if (best >= count)
-        return QStringLiteral("Ranking complete with minimum # of Matches!\nGood job!!");
-    if (count >= Puzzle::Goal)
-        return QStringLiteral("OK, but I'm sure you can do better, try again");
-    return QStringLiteral("Ranking completed in under 20 gemaes\nBut I can do it in %1!").arg(best);
-}
 
 // Every cell of the ten grids, the counter and the log as the puzzle has them.
 inline QString mirrorFault(TForm1 &form)
@@ -76,106 +67,6 @@ inline QString mirrorFault(TForm1 &form)
     return {};
 }
 
-// Rows are chains that agree with the hidden order, hold no player twice and
-// come before the empty rows; a full chain anywhere means row 0 is complete.
-inline QString boardFault(const Puzzle &p)
-{
-    const Board &b = p.board();
-    bool seenEmpty = false;
-    bool fullChain = false;
-    for (int r = 0; r < Board::Rows; ++r) {
-        int len = 0;
-        while (len < Board::Cols && b.cell(r, len) != Board::Blank)
-            ++len;
-        if (len > 0 && seenEmpty)
-            return QStringLiteral("row %1 holds a chain below an empty row").arg(r);
-        seenEmpty |= len == 0;
-        if (len == 1)
-            return QStringLiteral("row %1 holds a single player").arg(r);
-        fullChain |= len == Board::Cols;
-        unsigned seen = 0;
-        for (int c = 0; c < Board::Cols; ++c) {
-            const std::string &s = b.cell(r, c);
-            if (c >= len) {
-                if (s != Board::Blank)
-                    return QStringLiteral("row %1 holds '%2' after a blank")
-                        .arg(r)
-                        .arg(QString::fromStdString(s));
-                continue;
-            }
-            if (s.size() != 1 || s[0] < 'A' || s[0] > 'H')
-                return QStringLiteral("row %1 cell %2 holds '%3'")
-                    .arg(r)
-                    .arg(c)
-                    .arg(QString::fromStdString(s));
-            const int player = s[0] - 'A';
-            if (seen & (1u << player))
-                return QStringLiteral("row %1 holds %2 twice").arg(r).arg(QChar(s[0]));
-            seen |= 1u << player;
-            if (c > 0 && p.strength()[b.cell(r, c - 1)[0] - 'A'] < p.strength()[player])
-                return QStringLiteral("row %1 ranks %2 above the stronger %3")
-                    .arg(r)
-                    .arg(QChar(b.cell(r, c - 1)[0]))
-                    .arg(QChar(s[0]));
-        }
-    }
-    if (fullChain && !b.isComplete())
-        return QStringLiteral("a full chain below an incomplete row 0");
-    return {};
-}
-
-inline QString pickFault(const Puzzle &p)
-{
-    const int p1 = p.pick1();
-    const int p2 = p.pick2();
-    if (p1 < -1 || p1 >= Puzzle::Players || p2 < -1 || p2 >= Puzzle::Players
-        || (p1 == p2 && p1 != -1))
-        return QStringLiteral("picks %1 and %2").arg(p1).arg(p2);
-    return {};
-}
-
-// One match line: "Match n:" sep "Player W over" sep "Player L", the winner the stronger.
-inline bool isMatchLine(const Puzzle &p, const std::string &line, int n, const std::string &sep)
-{
-    const std::string head = "Match " + std::to_string(n) + ":" + sep + "Player ";
-    const std::string middle = " over" + sep + "Player ";
-    if (line.size() != head.size() + 1 + middle.size() + 1 || line.compare(0, head.size(), head)
-        || line.compare(head.size() + 1, middle.size(), middle))
-        return false;
-    const char w = line[head.size()];
-    const char l = line.back();
-    return w >= 'A' && w <= 'H' && l >= 'A' && l <= 'H' && w != l
-        && p.strength()[w - 'A'] > p.strength()[l - 'A'];
-}
-
-// The log holds MatchCount match lines, plus the solver's three headings after a
-// solve, and selects its last line.
-inline QString logFault(const Puzzle &p, bool solved)
-{
-    const auto &lines = p.log().lines();
-    const int n = p.matchCount();
-    const int count = static_cast<int>(lines.size());
-    if (count != n + (solved ? 3 : 0))
-        return QStringLiteral("the log holds %1 lines for %2 matches%3")
-            .arg(count)
-            .arg(n)
-            .arg(solved ? QStringLiteral(" and a solve") : QString());
-    if (p.log().itemIndex() != count - 1)
-        return QStringLiteral("the log selects line %1 of %2").arg(p.log().itemIndex()).arg(count);
-    int m = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::string &line = lines[i];
-        if (solved
-            && ((i == 0 && line == "Form 4 sorted lists of 2 players each")
-                || (i == 5 && line == "Form 2 sorted lists of 4 players each")
-                || (i >= 10 && i <= 12 && line == "Form final sorted list of 8 players")))
-            continue;
-        if (!isMatchLine(p, line, ++m, solved ? "  " : " "))
-            return QStringLiteral("log line %1 is '%2'").arg(i).arg(QString::fromStdString(line));
-    }
-    return {};
-}
-
 // Everything the soak checks. Between events a complete board means a solve (a
 // verdict draws a new puzzle); while the verdict box is up the match just done
 // has completed the board.
@@ -185,11 +76,7 @@ inline QString soakFault(
     const Puzzle &p = form.puzzle();
     QString wrong = mirrorFault(form);
     if (wrong.isEmpty())
-        wrong = boardFault(p);
-    if (wrong.isEmpty())
-        wrong = pickFault(p);
-    if (wrong.isEmpty())
-        wrong = logFault(p, solved);
+        wrong = QString::fromStdString(puzzleFault(p, solved));
     if (!wrong.isEmpty())
         return wrong;
     if (p.strength() != order)

@@ -200,25 +200,20 @@ void TestForm::tabOrder()
 
 void TestForm::gameByMouse_data()
 {
-    // Known matches replayed before the seven that rank everybody.
+    // Known matches replayed before the seven that rank everybody, for each
+    // of the three verdicts.
     QTest::addColumn<QString>("replays"); // "none", "pastBest" or "twenty"
-    QTest::addColumn<QString>("verdict"); // %1 stands for BestCount
 
-    QTest::newRow("minimum") << "none"
-                             << "Ranking complete with minimum # of Matches!\nGood job!!";
-    QTest::newRow("more than the solver")
-        << "pastBest"
-        << "Ranking completed in under 20 gemaes\nBut I can do it in %1!";
-    QTest::newRow("twenty") << "twenty"
-                            << "OK, but I'm sure you can do better, try again";
+    QTest::newRow("minimum") << "none";
+    QTest::newRow("more than the solver") << "pastBest";
+    QTest::newRow("twenty") << "twenty";
 }
 
 void TestForm::gameByMouse()
 {
     QFETCH(QString, replays);
-    QFETCH(QString, verdict);
 
-    const QList<int> ranking = rankingOf(m_form->puzzle());
+    const QList<int> ranking = playersStrongestFirst(m_form->puzzle());
     const int best = m_form->puzzle().bestCount();
     const int extra = replays == "none" ? 0 : replays == "pastBest" ? best - 7 + 1 : 20 - 7;
     for (int i = 0; i < extra; ++i)
@@ -251,7 +246,7 @@ void TestForm::gameByMouse()
     }
 
     QVERIFY(closer.seen);
-    QCOMPARE(closer.text, verdict.contains("%1") ? verdict.arg(best) : verdict);
+    QCOMPARE(closer.text, expectedBoxVerdict(best, extra + 7));
     QCOMPARE(closer.format, Qt::PlainText);
     QCOMPARE(closer.buttons, QStringList {"OK"});
     QCOMPARE(closer.title, QGuiApplication::applicationDisplayName());
@@ -364,7 +359,7 @@ void TestForm::buttons()
     const int best = puzzle.bestCount();
     QVERIFY(best >= 12 && best <= 17);
     QStringList ranking;
-    for (int player : rankingOf(puzzle))
+    for (int player : playersStrongestFirst(puzzle))
         ranking << letter(player);
 
     QTest::mouseClick(m_form->SolveBtn, Qt::LeftButton);

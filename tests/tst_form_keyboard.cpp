@@ -103,6 +103,7 @@ void TestFormKeyboard::gameByKeys()
     // H beats G beats ... beats A: each match is a pair of neighbouring
     // columns, so that every key press in a row picks as the game needs.
     f.puzzle().setStrength({0, 1, 2, 3, 4, 5, 6, 7});
+    const int best = f.puzzle().bestCount();
 
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Tab);
@@ -142,8 +143,7 @@ void TestFormKeyboard::gameByKeys()
 
     QVERIFY(closer.seen);
     QVERIFY(closer.closedByKey);
-    QCOMPARE(
-        closer.text, QStringLiteral("Ranking complete with minimum # of Matches!\nGood job!!"));
+    QCOMPARE(closer.text, expectedBoxVerdict(best, 7));
     // A fresh puzzle, and the keyboard carries on where it was.
     QCOMPARE(f.ListBox1->count(), 0);
     QCOMPARE(f.MatchLbl->text(), QStringLiteral("0"));

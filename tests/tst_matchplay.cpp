@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "Orders.h"
 #include "Puzzle.h"
+#include "PuzzleChecks.h"
 
 #include <QStringList>
 #include <QTest>
@@ -72,7 +73,7 @@ void TestMatchPlay::verdicts()
     Order order {};
     std::copy(strength.begin(), strength.end(), order.begin());
     puzzle.setStrength(order);
-    const QString ranking = rankingOf(order);
+    const QString ranking = rankingLetters(order);
 
     int played = 0;
     bool doneInsideMessage = true;
@@ -314,7 +315,7 @@ void TestMatchPlay::completeOnceResultsFixTheOrder()
         QVERIFY(puzzle.board().isEmptyRow(r));
     QCOMPARE(platform.messages().size(), size_t(1));
     QCOMPARE(q(platform.messages().front()),
-        QStringLiteral("Ranking complete with minimum # of Matches!\rGood job!!"));
+        q(expectedVerdict(puzzle.bestCount(), int(matches.size()))));
     QVERIFY(puzzle.rankingDone());
 }
 

@@ -1,35 +1,22 @@
+#include "BoardRows.h"
 #include "FakePlatform.h"
 #include "Hint.h"
 #include "Orders.h"
 #include "Puzzle.h"
-#include "RankInference.h"
+#include "PuzzleChecks.h"
 
-#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int Players = Puzzle::Players;
-
-const std::string FirstVerdict = "Ranking complete with minimum # of Matches!\rGood job!!";
-
-QString boardText(const Board &b)
-{
-    QStringList rows;
-    for (int r = 0; r < Board::Rows; ++r) {
-        QString row;
-        for (int c = 0; c < Board::Cols; ++c)
-            row += QString::fromStdString(b.cell(r, c));
-        rows << u'[' + row + u']';
-    }
-    return rows.join(u' ');
-}
 
 QString orderText(const Order &strength)
 {
@@ -39,33 +26,14 @@ QString orderText(const Order &strength)
     return text;
 }
 
-std::string expectedVerdict(int matches, int best)
-{
-    if (best >= matches)
-        return FirstVerdict;
-    if (matches >= 20)
-        return "OK, but I'm sure you can do better, try again";
-    return "Ranking completed in under 20 gemaes\rBut I can do it in " + std::to_string(best) + "!";
-}
-
-// Drives one attempt by picks and tracks what the results played so far imply.
+// Drives one attempt by picks and keeps its results apart from the puzzle's.
 class Game
 {
 public:
-    explicit Game(Puzzle &puzzle) : m_puzzle(puzzle) { m_inferred.clear(); }
+    explicit Game(Puzzle &puzzle) : m_puzzle(puzzle) { }
 
-    bool known(int x, int y) const { return m_beats[x][y] || m_beats[y][x]; }
-    bool fixesOrder() const
-    {
-        for (int x = 0; x < Players; ++x) {
-            for (int y = x + 1; y < Players; ++y) {
-                if (!known(x, y))
-                    return false;
-            }
-        }
-        return true;
-    }
-    int matches() const { return m_matches; }
+    bool known(int x, int y) const { return m_played.known(x, y); }
+    int matches() const { return m_played.matches(); }
 
     // One click; returns true when it played a match.
     bool click(int playerRow, int col)
@@ -75,14 +43,13 @@ public:
         const int before = restarts ? 0 : m_puzzle.matchCount();
         const int other = restarts ? -1 : m_puzzle.pick(playerRow == 1 ? 2 : 1);
         m_puzzle.PlayerGridClick(playerRow, col);
+        if (restarts)
+            m_played.clear();
         if (m_puzzle.matchCount() == before)
             return false;
         const Order &s = m_puzzle.strength();
         const int w = s[col] > s[other] ? col : other;
-        const int l = w == col ? other : col;
-        learn(w, l);
-        RankInference::ShowRanks(m_inferred, Puzzle::letter(w), Puzzle::letter(l));
-        ++m_matches;
+        m_played.add(w, w == col ? other : col);
         return true;
     }
 
@@ -92,18 +59,9 @@ public:
         click(2, second);
     }
 
-    // Empty when the board is what the inference made of the results, or, once
-    // they fix the order, that order in row 0 alone.
-    QString completionFault() const
-    {
-        const Board &b = m_puzzle.board();
-        if (b.isComplete() != fixesOrder())
-            return QStringLiteral("row 0 %1 but the results %2 the order")
-                .arg(b.isComplete() ? "full" : "not full", fixesOrder() ? "fix" : "do not fix");
-        if (!fixesOrder() && !(b == m_inferred))
-            return QStringLiteral("board differs from the inference's");
-        return {};
-    }
+    // Empty when the board, the picks, the counter and the log are sound after
+    // the matches played, and the board is what their results make of it.
+    QString fault() const { return q(puzzleFault(m_puzzle, false, &m_played)); }
 
     // Empty when the orders that fit the results have not grown since the last
     // match, and are one exactly when the results fix the order.
@@ -113,90 +71,15 @@ public:
         const int before = std::exchange(m_orders, orders);
         if (orders > before)
             return QStringLiteral("%1 orders fit, %2 before").arg(orders).arg(before);
-        if ((orders == 1) != fixesOrder())
+        if ((orders == 1) != m_played.fixesOrder())
             return QStringLiteral("%1 orders fit the results").arg(orders);
         return {};
     }
 
-    // Empty when the board is sound; otherwise what is wrong with it.
-    QString boardFault() const
-    {
-        const Board &b = m_puzzle.board();
-        const Order &s = m_puzzle.strength();
-        int chains = 0;
-        for (int r = 0; r < Board::Rows; ++r) {
-            int length = 0;
-            std::array<bool, Players> seen {};
-            for (int c = 0; c < Board::Cols; ++c) {
-                const std::string &cell = b.cell(r, c);
-                if (cell == Board::Blank)
-                    continue;
-                if (cell.size() != 1 || cell[0] < 'A' || cell[0] > 'H')
-                    return QStringLiteral("row %1 holds \"%2\"").arg(r).arg(cell.c_str());
-                if (length != c)
-                    return QStringLiteral("row %1 has a gap").arg(r);
-                const int p = cell[0] - 'A';
-                if (seen[p])
-                    return QStringLiteral("row %1 holds %2 twice").arg(r).arg(cell.c_str());
-                seen[p] = true;
-                if (c > 0) {
-                    const int above = b.cell(r, c - 1)[0] - 'A';
-                    if (s[above] < s[p])
-                        return QStringLiteral("row %1 disagrees with the hidden order").arg(r);
-                    if (!m_beats[above][p])
-                        return QStringLiteral("row %1: %2 over %3 does not follow from the results")
-                            .arg(r)
-                            .arg(QChar(u'A' + above))
-                            .arg(cell.c_str());
-                }
-                ++length;
-            }
-            if (length == 1)
-                return QStringLiteral("row %1 holds a single player").arg(r);
-            if (length == 0)
-                continue;
-            if (chains != r)
-                return QStringLiteral("chain in row %1 after an empty row").arg(r);
-            ++chains;
-            if (b.ContainingRow(r) >= 0)
-                return QStringLiteral("row %1 is contained in row %2")
-                    .arg(r)
-                    .arg(b.ContainingRow(r));
-            if (length == Board::Cols && !b.isComplete())
-                return QStringLiteral("full chain in row %1 but row 0 is not complete").arg(r);
-        }
-        return {};
-    }
-
-    // Empty when the counter and the log follow the matches played.
-    QString logFault() const
-    {
-        const MatchLog &log = m_puzzle.log();
-        if (m_puzzle.matchCount() != m_matches || log.count() != m_matches
-            || log.itemIndex() != m_matches - 1
-            || m_puzzle.matchLabel() != std::to_string(m_matches))
-            return QStringLiteral("counter or log out of step after match %1").arg(m_matches);
-        return {};
-    }
-
 private:
-    void learn(int w, int l)
-    {
-        for (int a = 0; a < Players; ++a) {
-            if (a != w && !m_beats[a][w])
-                continue;
-            for (int z = 0; z < Players; ++z) {
-                if (z == l || m_beats[l][z])
-                    m_beats[a][z] = true;
-            }
-        }
-    }
-
     Puzzle &m_puzzle;
-    std::array<std::array<bool, Players>, Players> m_beats {};
-    Board m_inferred; // the results on a board of their own, by the inference alone
+    PlayedResults m_played;
     int m_orders = 40320;
-    int m_matches = 0;
 };
 
 // The comparisons of a visible solve, winner first.
@@ -217,24 +100,45 @@ class TestProperties : public QObject
     Q_OBJECT
 
 private slots:
-    void replayingTheSolver();
+    void everyOrder();
     void randomGames_data();
     void randomGames();
 };
 
-// For every hidden order, the solver's own comparisons played as picks complete
-// the board at their last match, with the first verdict.
-void TestProperties::replayingTheSolver()
+// For every hidden order: the silent solve leaves no trace; the visible solve
+// takes 12 to 17 comparisons, logs each as a match won by the stronger player
+// under its three headings and ranks row 0; and its comparisons played as picks
+// complete the board at their last match, with the first verdict.
+void TestProperties::everyOrder()
 {
     FakePlatform platform;
-    platform.setRecording(false);
     Puzzle puzzle(platform);
     Order order {0, 1, 2, 3, 4, 5, 6, 7};
+    std::array<int, 18> counts {};
     do {
+        platform.clear();
+        platform.setRecording(true);
         puzzle.setStrength(order);
+        const int best = puzzle.bestCount();
+        QVERIFY2(best >= 12 && best <= 17, qPrintable(rankingLetters(order)));
+        ++counts[best];
+        QCOMPARE(puzzle.matchCount(), 0);
+        QCOMPARE(puzzle.log().count(), 0);
+        QVERIFY(!puzzle.rankingDone());
+        QVERIFY(!puzzle.silentSolve());
+        QVERIFY(puzzle.board().isEmptyRow(0));
+        QVERIFY(platform.calls().empty());
+        // The calls go unrecorded from here: this loop plays 600,000 matches.
+        platform.setRecording(false);
+
         puzzle.SolveBtnClick();
+        QCOMPARE(puzzle.matchCount(), best);
+        QCOMPARE(rowOf(puzzle, 0), rankingLetters(order));
+        const std::string solveFault = logFault(puzzle, true);
+        if (!solveFault.empty())
+            QFAIL(qPrintable(orderText(order) + ": " + q(solveFault)));
         const auto matches = solverMatches(puzzle);
-        QCOMPARE(int(matches.size()), puzzle.bestCount());
+        QCOMPARE(int(matches.size()), best);
         platform.clear();
 
         Game game(puzzle);
@@ -244,22 +148,24 @@ void TestProperties::replayingTheSolver()
                 game.play(w, l);
             else
                 game.play(l, w);
-            const QString fault = game.boardFault() + game.logFault() + game.completionFault();
-            // Messages are built only on failure: this loop plays 600,000 matches.
+            // Messages are built only on failure.
+            const QString fault = game.fault();
             if (!fault.isEmpty())
-                QFAIL(
-                    qPrintable(orderText(order) + ": " + fault + " " + boardText(puzzle.board())));
+                QFAIL(qPrintable(
+                    orderText(order) + ": " + fault + " " + q(boardText(puzzle.board()))));
             const bool last = i + 1 == matches.size();
             if (puzzle.board().isComplete() != last)
                 QFAIL(qPrintable(orderText(order) + " complete after match "
-                    + QString::number(i + 1) + "? " + boardText(puzzle.board())));
+                    + QString::number(i + 1) + "? " + q(boardText(puzzle.board()))));
         }
         QCOMPARE(platform.messages().size(), size_t(1));
-        QCOMPARE(QString::fromStdString(platform.messages().front()),
-            QString::fromStdString(FirstVerdict));
-        QCOMPARE(puzzle.matchCount(), puzzle.bestCount());
+        QCOMPARE(puzzle.matchCount(), best);
+        QCOMPARE(q(platform.messages().front()), q(expectedVerdict(best, puzzle.matchCount())));
         QVERIFY(puzzle.rankingDone());
     } while (std::next_permutation(order.begin(), order.end()));
+
+    QVERIFY(counts[12] > 0);
+    QVERIFY(counts[17] > 0);
 }
 
 void TestProperties::randomGames_data()
@@ -309,27 +215,26 @@ void TestProperties::randomGames()
                 if (pairs.empty())
                     QFAIL(qPrintable(
                         QStringLiteral("seed %1: every pair known, no verdict: ").arg(seed)
-                        + boardText(puzzle.board())));
+                        + q(boardText(puzzle.board()))));
                 const auto [x, y] = pairs[rng() % pairs.size()];
                 game.play(x, y);
                 played = true;
             }
             if (!played)
                 continue;
-            const QString fault
-                = game.boardFault() + game.logFault() + game.completionFault() + game.hintFault();
+            const QString fault = game.fault() + game.hintFault();
             if (!fault.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("seed %1: ").arg(seed) + fault + " "
-                    + boardText(puzzle.board())));
+                    + q(boardText(puzzle.board()))));
         }
 
         if (platform.messages().empty())
             QFAIL(qPrintable(
                 QStringLiteral("seed %1 unfinished after %2 matches: ").arg(seed).arg(MaxMatches)
-                + boardText(puzzle.board())));
+                + q(boardText(puzzle.board()))));
         QCOMPARE(platform.messages().size(), size_t(1));
-        QCOMPARE(QString::fromStdString(platform.messages().front()),
-            QString::fromStdString(expectedVerdict(puzzle.matchCount(), puzzle.bestCount())));
+        QCOMPARE(q(platform.messages().front()),
+            q(expectedVerdict(puzzle.bestCount(), puzzle.matchCount())));
         QVERIFY(puzzle.board().isComplete());
     }
 }

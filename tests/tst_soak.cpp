@@ -217,7 +217,7 @@ void TestSoak::act()
 void TestSoak::guidedPick()
 {
     const Puzzle &p = m_form->puzzle();
-    const QList<int> ranking = rankingOf(p);
+    const QList<int> ranking = playersStrongestFirst(p);
     // Whether the board shows ranking[i] right above ranking[i + 1] already.
     const auto known = [&](int i) {
         const std::string a = Puzzle::letter(ranking[i]);
@@ -334,7 +334,7 @@ void TestSoak::closeBox()
 #endif
     ++m_boxes;
     const Puzzle &p = m_form->puzzle();
-    const QString want = expectedVerdict(p.bestCount(), p.matchCount());
+    const QString want = expectedBoxVerdict(p.bestCount(), p.matchCount());
     ++m_verdicts[p.bestCount() >= p.matchCount() ? 0 : p.matchCount() < Puzzle::Goal ? 1 : 2];
     QString wrong = fault(true);
     if (wrong.isEmpty() && box->text() != want)

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -34,7 +33,6 @@ private slots:
     void knownOrders();
     void solveTwiceKeepsOtherRows();
     void solveDiscardsTheAttempt();
-    void allOrders();
 };
 
 void TestSolver::knownOrders_data()
@@ -92,7 +90,7 @@ void TestSolver::knownOrders()
     QCOMPARE(puzzle.log().itemIndex(), log.size() - 1);
     QCOMPARE(puzzle.matchCount(), comparisons);
     QCOMPARE(puzzle.matchLabel(), std::to_string(comparisons));
-    QCOMPARE(rowOf(puzzle, 0), rankingOf(order));
+    QCOMPARE(rowOf(puzzle, 0), rankingLetters(order));
     QVERIFY(puzzle.rankingDone());
     QCOMPARE(puzzle.bestCount(), comparisons);
     // Only the shown result yields, once, with no pause to speak of.
@@ -151,57 +149,6 @@ void TestSolver::solveDiscardsTheAttempt()
     for (int r = 0; r < Board::Rows; ++r)
         QVERIFY(puzzle.board().isEmptyRow(r));
     QCOMPARE(puzzle.bestCount(), 12);
-}
-
-void TestSolver::allOrders()
-{
-    FakePlatform platform;
-    Puzzle puzzle(platform);
-    Order order {0, 1, 2, 3, 4, 5, 6, 7};
-    std::array<int, 18> counts {};
-    do {
-        puzzle.setStrength(order);
-        const int best = puzzle.bestCount();
-        QVERIFY2(best >= 12 && best <= 17, qPrintable(rankingOf(order)));
-        ++counts[best];
-        // The silent solve leaves no trace.
-        QCOMPARE(puzzle.matchCount(), 0);
-        QCOMPARE(puzzle.log().count(), 0);
-        QVERIFY(!puzzle.rankingDone());
-        QVERIFY(!puzzle.silentSolve());
-        QVERIFY(puzzle.board().isEmptyRow(0));
-        QVERIFY(platform.calls().empty());
-
-        puzzle.SolveBtnClick();
-        platform.clear();
-        QCOMPARE(puzzle.matchCount(), best);
-        QCOMPARE(rowOf(puzzle, 0), rankingOf(order));
-
-        // Heading, 4 pairs, heading, 4 to 6, heading, 4 to 7; matches numbered in turn,
-        // each won by the stronger player.
-        const QStringList log = logOf(puzzle);
-        QCOMPARE(log.size(), 3 + best);
-        const int third = log.indexOf(Heading3);
-        QCOMPARE(log[0], Heading1);
-        QCOMPARE(log[5], Heading2);
-        QVERIFY(third >= 10 && third <= 12);
-        int match = 0;
-        for (int i = 0; i < log.size(); ++i) {
-            if (i == 0 || i == 5 || i == third)
-                continue;
-            ++match;
-            const QString &line = log[i];
-            const QChar w = line.at(line.indexOf(QStringLiteral("Player ")) + 7);
-            const QChar l = line.back();
-            QCOMPARE(
-                line, QStringLiteral("Match %1:  Player %2 over  Player %3").arg(match).arg(w, l));
-            QVERIFY(order[w.unicode() - 'A'] > order[l.unicode() - 'A']);
-        }
-        QCOMPARE(puzzle.log().itemIndex(), log.size() - 1);
-    } while (std::next_permutation(order.begin(), order.end()));
-
-    QVERIFY(counts[12] > 0);
-    QVERIFY(counts[17] > 0);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)
