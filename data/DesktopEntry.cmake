@@ -1,10 +1,12 @@
 # Writes the desktop entry for the program installed at PROGRAM (an absolute
 # path): DESKTOP_IN with @QUILLORY_EXEC@ replaced by an Exec value that runs
-# it, into DESKTOP_OUT. The install rules run it when installing, for the
-# prefix of that install; the tests run it on its own:
-#   cmake -DPROGRAM=... -DDESKTOP_IN=... -DDESKTOP_OUT=... -P DesktopEntry.cmake
+# it and @QUILLORY_APP_ID@ by the application id, into DESKTOP_OUT. The
+# install rules run it when installing, for the prefix of that install; the
+# tests run it on its own:
+#   cmake -DPROGRAM=... -DQUILLORY_APP_ID=... -DDESKTOP_IN=... -DDESKTOP_OUT=...
+#         -P DesktopEntry.cmake
 
-foreach(var PROGRAM DESKTOP_IN DESKTOP_OUT)
+foreach(var PROGRAM QUILLORY_APP_ID DESKTOP_IN DESKTOP_OUT)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "DesktopEntry.cmake needs ${var}")
     endif()

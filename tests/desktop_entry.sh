@@ -3,13 +3,14 @@
 # quoting and for those that don't: each passes desktop-file-validate, and its
 # Exec, read back as the desktop entry specification says, names the program.
 #
-# Usage: desktop_entry.sh SOURCE_DIR OUT_DIR
+# Usage: desktop_entry.sh SOURCE_DIR OUT_DIR APP_ID
 set -euo pipefail
 
 source_dir=$1
 out_dir=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-template=$source_dir/data/io.github.quillory.Quillory.desktop.in
+app_id=$3
+template=$source_dir/data/quillory.desktop.in
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
@@ -23,7 +24,8 @@ for program in \
     '/opt/a$b"c`d\e/bin/quillory' \
     '/opt/50%/bin/quillory'; do
     entry=$out_dir/entry-$((++n)).desktop
-    cmake -DPROGRAM="$program" -DDESKTOP_IN="$template" -DDESKTOP_OUT="$entry" \
+    cmake -DPROGRAM="$program" -DQUILLORY_APP_ID="$app_id" \
+        -DDESKTOP_IN="$template" -DDESKTOP_OUT="$entry" \
         -P "$source_dir/data/DesktopEntry.cmake"
     echo "$program: $(grep '^Exec=' "$entry")"
     if ! desktop-file-validate "$entry"; then

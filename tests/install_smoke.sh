@@ -10,13 +10,13 @@
 # belongs to the started process, then sends it WM_DELETE_WINDOW (what a window
 # manager sends for the close button) and requires exit status 0 within 10 s.
 #
-# Usage: install_smoke.sh BUILD_DIR STAGING_DIR   (a STAGING_DIR with a space
+# Usage: install_smoke.sh BUILD_DIR STAGING_DIR APP_ID   (a STAGING_DIR with a space
 # in it checks the quoting of the desktop entry's Exec)
 set -euo pipefail
 
 build_dir=$1
 staging=$2
-app_id=io.github.quillory.Quillory
+app_id=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 rm -rf "$staging"

@@ -4,13 +4,13 @@
 # checks its control fields, its files, its desktop entry and its changelog.
 # The package puts the program in /usr/games, as Debian does for games.
 #
-# Usage: package_deb.sh BUILD_DIR OUT_DIR
+# Usage: package_deb.sh BUILD_DIR OUT_DIR APP_ID
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build_dir=$(cd "$1" && pwd)
 out_dir=$2
-app_id=io.github.quillory.Quillory
+app_id=$3
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     // Titles the verdict box; equal to the caption, so the window title stays as it is.
     QApplication::setApplicationDisplayName(QStringLiteral("The Quillory"));
     // Lets desktop shells match the window to its entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quillory.Quillory"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORY_APP_ID));
     TForm1 form;
     Form1 = &form;
     form.show();
