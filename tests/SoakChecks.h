@@ -21,9 +21,7 @@
 inline QString mirrorFault(TForm1 &form)
 {
     const Puzzle &p = form.puzzle();
-    const std::array<StringGrid *, Board::Rows> rankGrids
-        = {form.StringGrid3, form.StringGrid4, form.StringGrid5, form.StringGrid6, form.StringGrid7,
-            form.StringGrid8, form.StringGrid9, form.StringGrid10};
+    const auto rankGrids = form.boardGrids();
     for (int r = 0; r < Board::Rows; ++r) {
         for (int c = 0; c < Board::Cols; ++c) {
             const QString want = QString::fromStdString(p.board().cell(r, c));

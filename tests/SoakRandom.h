@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRect>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <utility>
@@ -20,13 +21,12 @@
 class SoakRandom
 {
 public:
-    SoakRandom(quint64 seed, TForm1 &form)
-        : m_rng(seed)
-        , m_form(form)
-        , m_grids {form.PlayerGrid1, form.PlayerGrid2, form.StringGrid3, form.StringGrid4,
-              form.StringGrid5, form.StringGrid6, form.StringGrid7, form.StringGrid8,
-              form.StringGrid9, form.StringGrid10}
-    { }
+    SoakRandom(quint64 seed, TForm1 &form) : m_rng(seed), m_form(form)
+    {
+        m_grids = {form.PlayerGrid1, form.PlayerGrid2};
+        const auto board = form.boardGrids();
+        std::copy(board.begin(), board.end(), m_grids.begin() + 2);
+    }
 
     int below(int n) { return static_cast<int>(m_rng() % static_cast<quint64>(n)); }
     bool chance(int percent) { return below(100) < percent; }

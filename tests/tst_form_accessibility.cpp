@@ -257,8 +257,7 @@ void TestFormAccessibility::descriptionsFollowTheGame()
         click(f.PlayerGrid2, second);
     }
     QCOMPARE(description(f.MatchLbl), QStringLiteral("4"));
-    const std::array<StringGrid *, 8> board {f.StringGrid3, f.StringGrid4, f.StringGrid5,
-        f.StringGrid6, f.StringGrid7, f.StringGrid8, f.StringGrid9, f.StringGrid10};
+    const auto board = f.boardGrids();
     int chains = 0;
     for (int r = 0; r < 8; ++r) {
         QStringList chain = gridRow(board[r]);
