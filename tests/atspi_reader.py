@@ -9,7 +9,8 @@ running (atspi_reader.sh sets both up). Starts PROGRAM with accessibility on,
 finds its window on the bus, and checks what a reader gets: the window as a
 frame, each player row and board row as a table of eight cells named by their
 letters, the picked cell selected, a keyboard move of the current cell
-announced, the counter, the log and the credit panel. Then it plays a game by
+announced, the counter, the log and the credit panel, and the hint that H puts
+in the status bar announced. Then it plays a game by
 the cells' own actions alone, learning the hidden order from the log lines
 ("Match N: Player W over Player L"), until the verdict box arrives; it reads
 the verdict, presses OK through the box's button and checks that a new
@@ -35,6 +36,8 @@ CREDIT = "The Quillory  \u00b7  rank eight players in under 20 matches"
 START_TIMEOUT = 30.0
 WAIT = 10.0  # for one change to show on the bus; a match pauses 0.5 s
 MAX_MATCHES = 45
+FIRST_HINT = ("40320 orders still fit the results: at least 16 more matches. "
+              "Try A against B.")
 MATCH_LINE = re.compile(r"^Match (\d+): Player ([A-H]) over Player ([A-H])$")
 
 
@@ -98,7 +101,7 @@ class Reader:
         self.events = []
         pyatspi.Registry.registerEventListener(
             self.on_event, "focus:", "object:state-changed:focused",
-            "object:active-descendant-changed")
+            "object:active-descendant-changed", "object:property-change:accessible-name")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.proc = subprocess.Popen([program], env=env)
         self.display = display.Display()
@@ -252,6 +255,32 @@ class Reader:
         wait_for("the start over", lambda: all(self.selected(t) == [] for t in self.players)
                  and self.count() == "0")
         print("keyboard: landing on the row, Ctrl+Right and End announce cells A, B, H")
+
+    # The hint, as the status bar says it.
+
+    def credit_panel(self):
+        return [c for c in children(self.credits) if c.getRole() == pyatspi.ROLE_LABEL][0]
+
+    def check_hint(self):
+        """H puts a hint in the status bar; the reader hears the panel's new
+        name, and the credit returns with the next match."""
+        panel = self.credit_panel()
+        self.events.clear()
+        self.key("h")
+
+        def heard():
+            pump()
+            return (pyatspi.ROLE_LABEL, FIRST_HINT, self.credits.name) in self.events
+        wait_for("the reader to hear the hint", heard)
+        check(panel.name == FIRST_HINT, f"the status bar reads {panel.name!r} after H")
+        check(self.count() == "0" and self.log_lines() == [], "the hint played a match")
+        self.play("A", "B")
+        wait_for("the credit to return", lambda: self.credit_panel().name == CREDIT)
+        self.restart.queryAction().doAction(0)
+        wait_for("the start over", lambda: self.count() == "0")
+        self.known.clear()
+        self.matches = 0
+        print("hint: H announced in the status bar, gone with the next match")
 
     # Play, by the cells' actions.
 
@@ -416,6 +445,7 @@ def main():
         reader.attach()
         reader.check_layout()
         reader.check_keyboard()
+        reader.check_hint()
         order = reader.play_game()
         print(f"order found: {' > '.join(order)}")
         reader.check_verdict(order)
