@@ -1,6 +1,7 @@
 #include "U_Quillory.h"
 
 #include "AccessibleFactory.h"
+#include "FormAccessibility.h"
 #include "GameShortcuts.h"
 #include "HintPanel.h"
 #include "StringGrid.h"
@@ -48,13 +49,6 @@ QFont arial(int pixelSize)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixelSize);
     return font;
-}
-
-// Qt tells the screen reader of every new description, even an equal one.
-void describe(QWidget *control, const QString &text)
-{
-    if (control->accessibleDescription() != text)
-        control->setAccessibleDescription(text);
 }
 
 } // namespace
@@ -189,24 +183,8 @@ void TForm1::createControls()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    // What a screen reader says; labels and buttons go by their captions.
-    Memo1->setAccessibleName(QStringLiteral("Instructions"));
-    SolveBtn->setAccessibleDescription(
-        QStringLiteral("The program ranks the players itself and logs its matches"));
-    RestartBtn->setAccessibleDescription(
-        QStringLiteral("Clears this attempt; the players keep their order"));
-    NewBtn->setAccessibleDescription(
-        QStringLiteral("Draws a new order of the players and starts again"));
-    ListBox1->setAccessibleName(QStringLiteral("Match log"));
-    PlayerGrid1->setAccessibleName(QStringLiteral("Player #1"));
-    PlayerGrid2->setAccessibleName(QStringLiteral("Player #2"));
-    Label4->setBuddy(PlayerGrid1);
-    Label5->setBuddy(PlayerGrid2);
-    for (int r = 0; r < Board::Rows; ++r)
-        boardGrids()[r]->setAccessibleName(QStringLiteral("Known ranks row %1").arg(r + 1));
-    MatchLbl->setAccessibleName(QStringLiteral("Matches played"));
-    StatusBar1->setAccessibleName(QStringLiteral("Credits"));
-    mirrorDescriptions();
+    nameControls(*this);
+    describeState(*this);
 }
 
 QWidget *TForm1::playerRow(int row) const
@@ -377,34 +355,7 @@ void TForm1::mirror()
         MatchLbl->adjustSize();
     }
     mirrorLog();
-    mirrorDescriptions();
-}
-
-void TForm1::mirrorDescriptions()
-{
-    for (int row : {1, 2}) {
-        StringGrid *grid = row == 1 ? PlayerGrid1 : PlayerGrid2;
-        const int pick = m_puzzle.pick(row);
-        describe(grid,
-            QStringLiteral("Current: %1. Picked: %2")
-                .arg(grid->Cells(grid->Col(), 0),
-                    pick < 0 ? QStringLiteral("none") : grid->Cells(pick, 0)));
-    }
-    const auto grids = boardGrids();
-    for (int r = 0; r < Board::Rows; ++r) {
-        QStringList chain;
-        for (int c = 0; c < grids[r]->ColCount(); ++c) {
-            const QString cell = grids[r]->Cells(c, 0);
-            if (!cell.trimmed().isEmpty())
-                chain << cell;
-        }
-        describe(grids[r],
-            QStringLiteral("Row %1: %2")
-                .arg(r + 1)
-                .arg(chain.isEmpty() ? QStringLiteral("empty") : chain.join(QStringLiteral(", "))));
-    }
-    // A label's accessible text is its name only, so the count goes here.
-    describe(MatchLbl, MatchLbl->text());
+    describeState(*this);
 }
 
 void TForm1::mirrorLog()

@@ -88,9 +88,6 @@ private:
     void createControls();
     void mirror();
     void mirrorLog();
-    // The accessible descriptions: each player row's current cell and pick,
-    // each board row's chain, the match count.
-    void mirrorDescriptions();
     // The memo or the log when it has the focus and the window shows focus
     // cues: the form rings it, as the style draws no focus frame for them.
     QWidget *ringedFocus() const;
