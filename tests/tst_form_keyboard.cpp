@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -37,6 +38,8 @@ private slots:
     void shortcutsWaitForVerdictBox();
     void hintUntilTheNextMatch();
     void focusedControlShowsFrame();
+    void ringAroundFocusedControl_data();
+    void ringAroundFocusedControl();
 
 private:
     // A key to whatever has the focus, as the keyboard sends it.
@@ -456,6 +459,46 @@ void TestFormKeyboard::focusedControlShowsFrame()
         QVERIFY2(look(order.at(i)) != focused.at(i), qPrintable(order.at(i)->objectName()));
     press(Qt::Key_Tab);
     QVERIFY(look(f.Memo1) != focused.at(0));
+}
+
+void TestFormKeyboard::ringAroundFocusedControl_data()
+{
+    QTest::addColumn<int>("tabs"); // from the memo
+    QTest::newRow("memo") << 0;
+    QTest::newRow("log") << 2;
+}
+
+void TestFormKeyboard::ringAroundFocusedControl()
+{
+    QFETCH(int, tabs);
+    TForm1 &f = *m_form;
+    // A round of Tab turns the focus cues on.
+    for (int i = 0; i < tabOrder().size() + tabs; ++i)
+        press(Qt::Key_Tab);
+    QWidget *focused = tabOrder().at(tabs);
+    QWidget *other = focused == f.Memo1 ? static_cast<QWidget *>(f.ListBox1) : f.Memo1;
+    QCOMPARE(focus(), focused);
+
+    const QImage image = f.grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QColor highlight = f.palette().color(QPalette::Highlight);
+    // The pixels of the Highlight colour on the line just outside each side.
+    const auto ring = [&](const QWidget *w) {
+        const QRect g = w->geometry();
+        const auto count = [&](QPoint from, QPoint step, int n) {
+            int hits = 0;
+            for (QPoint p = from; n-- > 0; p += step)
+                hits += image.pixelColor((QPointF(p) * dpr).toPoint()) == highlight;
+            return hits;
+        };
+        return QList<int> {count(g.topLeft() - QPoint(0, 1), QPoint(1, 0), g.width()),
+            count(g.bottomLeft() + QPoint(0, 1), QPoint(1, 0), g.width()),
+            count(g.topLeft() - QPoint(1, 0), QPoint(0, 1), g.height()),
+            count(g.topRight() + QPoint(1, 0), QPoint(0, 1), g.height())};
+    };
+    const QRect g = focused->geometry();
+    QCOMPARE(ring(focused), QList<int>({g.width(), g.width(), g.height(), g.height()}));
+    QCOMPARE(ring(other), QList<int>({0, 0, 0, 0}));
 }
 
 QTEST_MAIN(TestFormKeyboard)

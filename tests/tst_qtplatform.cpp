@@ -1,0 +1,137 @@
+// The window system's effects as the puzzle gets them from the real Qt
+// platform: draws from the generator, the new puzzles they make, and pauses.
+
+#include "FormProbes.h"
+#include "QtPlatform.h"
+#include "StringGrid.h"
+#include "U_Quillory.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QListWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+
+class TestQtPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomStaysInRange_data();
+    void randomStaysInRange();
+    void newPuzzleIsAPermutation();
+    void pauseBlocks_data();
+    void pauseBlocks();
+    void matchPausesBeforeThePicksClear();
+};
+
+void TestQtPlatform::randomStaysInRange_data()
+{
+    QTest::addColumn<int>("n");
+    // The shuffle draws from 8 values down to 2.
+    for (int n : {1, 2, 3, 7, 8})
+        QTest::addRow("%d", n) << n;
+}
+
+void TestQtPlatform::randomStaysInRange()
+{
+    QFETCH(int, n);
+    TForm1 form;
+    QtPlatform &platform = form.platform();
+    platform.randomize();
+    int lowest = n;
+    int highest = -1;
+    for (int i = 0; i < 1000; ++i) {
+        const int r = platform.random(n);
+        QVERIFY2(r >= 0 && r < n, qPrintable(QString::number(r)));
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+    }
+    // Both ends come up: a miss in 1000 draws has odds of (7/8)^1000 at most.
+    QCOMPARE(lowest, 0);
+    QCOMPARE(highest, n - 1);
+}
+
+void TestQtPlatform::newPuzzleIsAPermutation()
+{
+    TForm1 form;
+    const QList<int> players {0, 1, 2, 3, 4, 5, 6, 7};
+    for (int i = 0; i < 300; ++i) {
+        form.NewBtnClick();
+        const auto &strength = form.puzzle().strength();
+        QList<int> values(strength.begin(), strength.end());
+        std::sort(values.begin(), values.end());
+        QCOMPARE(values, players);
+        QVERIFY(form.puzzle().bestCount() >= 12 && form.puzzle().bestCount() <= 17);
+    }
+}
+
+void TestQtPlatform::pauseBlocks_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<bool>("overrideRemoved");
+    QTest::newRow("1 ms") << 1 << false;
+    QTest::newRow("30 ms") << 30 << false;
+    QTest::newRow("a match's 500 ms") << 500 << false;
+    QTest::newRow("30 ms, override removed") << 30 << true;
+}
+
+void TestQtPlatform::pauseBlocks()
+{
+    QFETCH(int, ms);
+    QFETCH(bool, overrideRemoved);
+    TForm1 form;
+    if (overrideRemoved) {
+        form.platform().setPauseOverride(0);
+        form.platform().setPauseOverride(std::nullopt);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    form.platform().pause(ms);
+    // A lower bound only: the thread may wake late, never early.
+    const qint64 elapsed = clock.nsecsElapsed();
+    QVERIFY2(elapsed >= qint64(ms) * 1000000, qPrintable(QString::number(elapsed)));
+}
+
+void TestQtPlatform::matchPausesBeforeThePicksClear()
+{
+    TForm1 form;
+    showForm(form);
+    if (QTest::currentTestFailed())
+        return;
+    form.platform().setPauseOverride(std::nullopt);
+
+    // Each player row repaints at once when its pick changes: the second pick
+    // as it is made, both rows again once the picks are cleared.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 picked = -1;
+    qint64 cleared = -1;
+    const auto watch = [&] {
+        const Puzzle &puzzle = form.puzzle();
+        const bool both = puzzle.pick1() != -1 && puzzle.pick2() != -1;
+        const bool none = puzzle.pick1() == -1 && puzzle.pick2() == -1;
+        if (picked < 0 && both)
+            picked = clock.nsecsElapsed();
+        else if (picked >= 0 && cleared < 0 && none)
+            cleared = clock.nsecsElapsed();
+    };
+    PaintWatch watch1(form.PlayerGrid1, watch);
+    PaintWatch watch2(form.PlayerGrid2, watch);
+    StringGrid *row1 = form.PlayerGrid1;
+    StringGrid *row2 = form.PlayerGrid2;
+    QTest::mouseClick(row1, Qt::LeftButton, {}, row1->CellRect(2, 0).center());
+    QTest::mouseClick(row2, Qt::LeftButton, {}, row2->CellRect(5, 0).center());
+
+    QCOMPARE(form.ListBox1->count(), 1);
+    QVERIFY(picked >= 0);
+    QVERIFY(cleared >= 0);
+    // A lower bound only, as for the pause itself.
+    QVERIFY2(cleared - picked >= qint64(Puzzle::MatchPause) * 1000000,
+        qPrintable(QString::number(cleared - picked)));
+}
+
+QTEST_MAIN(TestQtPlatform)
+#include "tst_qtplatform.moc"
