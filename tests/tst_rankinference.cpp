@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <string>
+
 namespace {
 
 bool holdsAPlayerTwice(const Board &b)
@@ -19,6 +21,19 @@ bool holdsAPlayerTwice(const Board &b)
         }
     }
     return false;
+}
+
+// Every cell holds one player letter or the Blank, never a string left empty.
+bool cellsInPlay(const Board &b)
+{
+    for (int r = 0; r < Board::Rows; ++r) {
+        for (int c = 0; c < Board::Cols; ++c) {
+            const std::string &s = b.cell(r, c);
+            if (s != Board::Blank && (s.size() != 1 || s[0] < 'A' || s[0] > 'H'))
+                return false;
+        }
+    }
+    return true;
 }
 
 // Whether some strict order of the players agrees with W over L and with every
@@ -179,6 +194,7 @@ void TestRankInference::showRanks()
     Board b = boardOf(before);
     RankInference::ShowRanks(b, winner.toStdString(), loser.toStdString());
     QCOMPARE(rowsOf(b), after);
+    QVERIFY(cellsInPlay(b));
     QVERIFY(!holdsAPlayerTwice(b));
     QVERIFY(agreeWithAnOrder({before, after}, winner, loser));
 }
