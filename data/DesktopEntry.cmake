@@ -12,7 +12,7 @@ foreach(var PROGRAM QUILLORY_APP_ID DESKTOP_IN DESKTOP_OUT)
     endif()
 endforeach()
 
-# Quoting as the desktop entry specification has it: % doubles; a path with a
+# Quoting as desktop entries want it: % doubles; a path with a
 # reserved character goes in double quotes, with " ` $ and \ escaped by a
 # backslash; then the key file's own escapes for backslash and white space.
 set(exec "${PROGRAM}")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry as the install writes it, for program paths that need
 # quoting and for those that don't: each passes desktop-file-validate, and its
-# Exec, read back as the desktop entry specification says, names the program.
+# Exec, read back the way desktop launchers read it, names the program.
 #
 # Usage: desktop_entry.sh SOURCE_DIR OUT_DIR APP_ID
 set -euo pipefail

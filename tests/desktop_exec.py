@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Prints the program that a desktop entry's Exec key runs, unquoted as the
-desktop entry specification says: first the key file's string escapes, then
+"""Prints the program that a desktop entry's Exec key runs, unquoted the way
+desktop launchers unquote it: first the key file's string escapes, then
 the double quotes of the Exec key, then %% for a literal percent sign. Fails
 if Exec is missing, malformed, or names more than the program.
 
