@@ -21,7 +21,8 @@ public:
     explicit StringGrid(QWidget *parent = nullptr);
 
     QString Cells(int col, int row) const;
-    void setCells(int col, int row, const QString &text); // schedules a repaint of the cell
+    // A changed cell is scheduled for repainting and announced; an equal text does nothing.
+    void setCells(int col, int row, const QString &text);
 
     int Col() const { return m_col; }
     void setCol(int col); // moves the current cell; raises no Click

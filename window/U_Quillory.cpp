@@ -333,19 +333,13 @@ void TForm1::mirror()
     for (int r = 0; r < Board::Rows; ++r) {
         if (!RankGrids[r])
             continue;
-        for (int c = 0; c < Board::Cols; ++c) {
-            const QString s = QString::fromStdString(board.cell(r, c));
-            if (RankGrids[r]->Cells(c, 0) != s)
-                RankGrids[r]->setCells(c, 0, s);
-        }
+        for (int c = 0; c < Board::Cols; ++c)
+            RankGrids[r]->setCells(c, 0, QString::fromStdString(board.cell(r, c)));
     }
     for (int row : {1, 2}) {
         StringGrid *grid = row == 1 ? PlayerGrid1 : PlayerGrid2;
-        for (int c = 0; c < Puzzle::Players; ++c) {
-            const QString s = QString::fromStdString(m_puzzle.playerCell(row, c));
-            if (grid->Cells(c, 0) != s)
-                grid->setCells(c, 0, s);
-        }
+        for (int c = 0; c < Puzzle::Players; ++c)
+            grid->setCells(c, 0, QString::fromStdString(m_puzzle.playerCell(row, c)));
         grid->setSelectedCol(m_puzzle.pick(row));
         grid->update(); // the bold pick may have moved
     }
