@@ -25,6 +25,8 @@ bench_packages=(libbenchmark-dev time xvfb xauth)
 test_packages=(
     qt6-base-private-dev
     xvfb xauth x11-utils
+    # Tests of the real window under a window manager.
+    openbox wmctrl
     desktop-file-utils appstream dpkg-dev python3 python3-xlib
     clang libclang-rt-dev
     "${bench_packages[@]}"

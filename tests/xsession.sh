@@ -1,0 +1,86 @@
+# A private X display for the tests that drive the real window, to be sourced
+# by a test script:
+#
+#   source "$here/xsession.sh"
+#   require_tools Xvfb openbox xdotool     # skips the test (status 77) when one is missing
+#   xsession_start --wm                   # Xvfb, then openbox once it manages windows
+#   ... DISPLAY and XDG_RUNTIME_DIR are set; xsession_work is a scratch folder ...
+#
+# Everything it starts is stopped when the script exits. XSESSION_SCREEN sets
+# the screen (default 1280x1024x24). xsession_with_bus CMD... runs CMD in a
+# private D-Bus session with the accessibility bus.
+
+xsession_work=$(mktemp -d)
+xsession_pids=()
+
+# A missing tool skips the test on a developer's machine; under CI it fails,
+# since there the set-up script must have installed it.
+require_tools() {
+    local tool missing=()
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || [ -x "$tool" ] || missing+=("$tool")
+    done
+    ((${#missing[@]} == 0)) && return 0
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL: missing ${missing[*]} (scripts/setup.sh installs it)"
+        exit 1
+    fi
+    echo "SKIP: missing ${missing[*]}"
+    exit 77
+}
+
+xsession_stop() {
+    local pid
+    for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do
+        pid=${xsession_pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    xsession_pids=()
+    rm -rf "$xsession_work"
+}
+trap xsession_stop EXIT
+
+xsession_start() {
+    local wm=0
+    [ "${1:-}" = --wm ] && wm=1
+    # Xvfb picks a free display and writes its number to the descriptor given.
+    Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp \
+        3>"$xsession_work/display" 2>"$xsession_work/xvfb.log" &
+    xsession_pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$xsession_work/display" ] && break
+        sleep 0.1
+    done
+    if [ ! -s "$xsession_work/display" ]; then
+        echo "FAIL: Xvfb did not start"
+        cat "$xsession_work/xvfb.log"
+        exit 1
+    fi
+    export DISPLAY=:$(head -n 1 "$xsession_work/display")
+    export XDG_RUNTIME_DIR=$xsession_work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    ((wm)) || return 0
+
+    openbox --sm-disable >"$xsession_work/openbox.log" 2>&1 &
+    xsession_pids+=($!)
+    # A window manager announces itself on the root window once it runs.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "FAIL: openbox did not start"
+    cat "$xsession_work/openbox.log"
+    exit 1
+}
+
+# Runs its arguments in a private D-Bus session with the accessibility bus;
+# the bus and its registry stop when the command returns.
+xsession_with_bus() {
+    dbus-run-session -- bash -c '
+        /usr/libexec/at-spi-bus-launcher --launch-immediately &
+        launcher=$!
+        trap "kill $launcher 2>/dev/null; wait $launcher 2>/dev/null" EXIT
+        sleep 1
+        "$@"' _ "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+}
