@@ -16,6 +16,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev fonts-liberation
+    # The window asks the X server whether its window is still there.
+    libxcb1-dev
 )
 screenshot_packages=(xvfb xauth imagemagick xdotool)
 bench_packages=(libbenchmark-dev time xvfb xauth)

@@ -202,16 +202,23 @@ void TestFormX11::heldKeyOnVerdictActsOnNothing()
 
 void TestFormX11::quitBehindBacklogEndsAfterCurrentMatch()
 {
-    // Ten matches clicked ahead, then Ctrl+Q: the window closes once the
-    // match that runs is over, and the clicks behind it go.
+    // Ten matches clicked far ahead, all at once, then Ctrl+Q: the window
+    // closes once the first match is over, and the clicks behind it go.
     m_form->platform().setPauseOverride(std::nullopt);
-    QString clicks;
-    for (int m = 0; m < 10; ++m)
-        clicks += xclick(m_form->PlayerGrid1, m % 4) + xclick(m_form->PlayerGrid2, 4 + m % 4);
-    xrun(this, QStringLiteral("xdotool %1 key ctrl+q").arg(clicks));
+    QStringList steps;
+    for (int m = 0; m < 10; ++m) {
+        for (auto [grid, col] :
+            {std::pair(m_form->PlayerGrid1, m % 4), {m_form->PlayerGrid2, 4 + m % 4}}) {
+            const QPoint at = grid->mapToGlobal(grid->CellRect(col, 0).center());
+            steps << QStringLiteral("click") << QString::number(at.x()) << QString::number(at.y());
+        }
+    }
+    steps << QStringLiteral("key") << QStringLiteral("ctrl+q");
+    xrun(this,
+        QStringLiteral("/usr/bin/python3 %1/xtest_input.py %2")
+            .arg(QUILLORY_TESTS_DIR, steps.join(u' ')));
     QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 10000);
-    QVERIFY2(m_form->puzzle().matchCount() <= 2,
-        qPrintable(QStringLiteral("%1 matches played").arg(m_form->puzzle().matchCount())));
+    QCOMPARE(m_form->puzzle().matchCount(), 1);
 }
 
 void TestFormX11::destroyedWindowEnds()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+
 #include <functional>
 
 class QAbstractButton;
@@ -10,3 +12,9 @@ class QWidget;
 // button's tooltip names its key.
 void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver,
     const std::function<void()> &hint);
+
+// The key that closes the window, and so ends the program.
+inline QKeySequence quitKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Q);
+}

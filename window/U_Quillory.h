@@ -86,6 +86,8 @@ private:
     QWidget *playerRow(int row) const override;
 
     void createControls();
+    // The one place where a closed verdict box leads on: a new puzzle.
+    void verdictClosed();
     void mirror();
     void mirrorLog();
     // The memo or the log when it has the focus and the window shows focus
