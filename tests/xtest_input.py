@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Sends input to the X display in $DISPLAY through XTEST, all of it in one go,
-as a user far ahead of the program would.
+"""Sends input to the X display in $DISPLAY through XTEST, as fast as a user
+far ahead of the program would: a click or a key every 15 ms.
 
 Usage: xtest_input.py STEP...
   click X Y   a left click at root coordinates X, Y
   key KEYS    a key press and release, with modifiers: ctrl+q, Return, alt+F4
 """
 import sys
+import time
 
 from Xlib import X, XK, display
 from Xlib.ext import xtest
@@ -38,7 +39,8 @@ def main(steps):
                 xtest.fake_input(d, X.KeyRelease, code)
         else:
             sys.exit(f"unknown step {step!r}")
-    d.sync()
+        d.sync()
+        time.sleep(0.015)
 
 
 if __name__ == "__main__":
