@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
@@ -169,8 +170,8 @@ void TestFormHighDpi::gridLinesAreSharp()
     QFETCH(QString, grid);
     auto *g = m_form->findChild<StringGrid *>(grid);
     QVERIFY(g);
-    click(m_form->PlayerGrid1, 1);
-    click(m_form->PlayerGrid2, 2); // a chain on the first board row, a bold pick shown meanwhile
+    click(PlayerGrid1(*m_form), 1);
+    click(PlayerGrid2(*m_form), 2); // a chain on the first board row, a bold pick shown meanwhile
 
     const QImage image = m_form->grab().toImage();
     const QColor line = g->GridLineColor();
@@ -206,9 +207,9 @@ void TestFormHighDpi::gridLinesAreSharp()
 
 void TestFormHighDpi::lettersInsideCells()
 {
-    click(m_form->PlayerGrid1, 4); // E in bold
+    click(PlayerGrid1(*m_form), 4); // E in bold
     const QImage image = m_form->grab().toImage();
-    for (StringGrid *g : {m_form->PlayerGrid1, m_form->PlayerGrid2}) {
+    for (StringGrid *g : {PlayerGrid1(*m_form), PlayerGrid2(*m_form)}) {
         for (int col = 0; col < g->ColCount(); ++col) {
             const QRect cell = devicePixels(inForm(g, g->CellRect(col, 0)), m_dpr);
             const QRect ink = inkBounds(image, cell);
@@ -226,12 +227,13 @@ void TestFormHighDpi::lettersInsideCells()
 void TestFormHighDpi::textsShowWhole()
 {
     TForm1 &f = *m_form;
-    QTest::mouseClick(f.SolveBtn, Qt::LeftButton); // a two-digit count and the solver's log
-    QCOMPARE(f.MatchLbl->text(), QString::number(f.puzzle().bestCount()));
+    QTest::mouseClick(SolveBtn(f), Qt::LeftButton); // a two-digit count and the solver's log
+    QCOMPARE(MatchLbl(f)->text(), QString::number(f.puzzle().bestCount()));
     const QImage image = f.grab().toImage();
 
-    QList<QLabel *> labels {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.MatchLbl, f.Label7};
-    labels << f.StatusBar1->findChildren<QLabel *>();
+    QList<QLabel *> labels {
+        Label1(f), Label2(f), Label3(f), Label4(f), Label5(f), MatchLbl(f), Label7(f)};
+    labels << StatusBar1(f)->findChildren<QLabel *>();
     for (QLabel *label : labels) {
         const QString what = label->objectName() + QLatin1Char(' ') + label->text();
         QVERIFY2(
@@ -252,22 +254,22 @@ void TestFormHighDpi::textsShowWhole()
                            .arg(whole.height())));
     }
 
-    for (QPushButton *button : {f.SolveBtn, f.RestartBtn, f.NewBtn}) {
+    for (QPushButton *button : {SolveBtn(f), RestartBtn(f), NewBtn(f)}) {
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
             qPrintable(button->text()));
     }
 
-    const QWidget *memo = f.Memo1->viewport();
-    const int margin = qCeil(f.Memo1->document()->documentMargin());
-    for (const QString &text : f.Memo1->toPlainText().split(QLatin1Char('\n'))) {
+    const QWidget *memo = Memo1(f)->viewport();
+    const int margin = qCeil(Memo1(f)->document()->documentMargin());
+    for (const QString &text : Memo1(f)->toPlainText().split(QLatin1Char('\n'))) {
         QVERIFY2(
-            f.Memo1->fontMetrics().horizontalAdvance(text.trimmed()) + 2 * margin <= memo->width(),
+            Memo1(f)->fontMetrics().horizontalAdvance(text.trimmed()) + 2 * margin <= memo->width(),
             qPrintable(text));
     }
-    for (int i = 0; i < f.ListBox1->count(); ++i) {
-        const QString text = f.ListBox1->item(i)->text();
+    for (int i = 0; i < ListBox1(f)->count(); ++i) {
+        const QString text = ListBox1(f)->item(i)->text();
         QVERIFY2(
-            f.ListBox1->fontMetrics().horizontalAdvance(text) <= f.ListBox1->viewport()->width(),
+            ListBox1(f)->fontMetrics().horizontalAdvance(text) <= ListBox1(f)->viewport()->width(),
             qPrintable(text));
     }
 }
