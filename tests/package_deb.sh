@@ -11,6 +11,9 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build_dir=$(cd "$1" && pwd)
 out_dir=$2
 app_id=$3
+# shellcheck source=tests/require_tools.sh
+source "$here/require_tools.sh"
+require_tools cpack dpkg dpkg-deb dpkg-parsechangelog desktop-file-validate /usr/bin/python3
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
