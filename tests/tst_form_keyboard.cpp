@@ -38,6 +38,7 @@ private slots:
     void shortcuts();
     void shortcutsWaitForVerdictBox();
     void hintUntilTheNextMatch();
+    void hintAfterAMatchOutlastsAPick();
     void focusedControlShowsFrame();
     void ringAroundFocusedControl_data();
     void ringAroundFocusedControl();
@@ -431,6 +432,26 @@ void TestFormKeyboard::hintUntilTheNextMatch()
     QCOMPARE(panel->text(), credit);
     press(Qt::Key_H);
     QCOMPARE(panel->text(), QStringLiteral("The ranking is complete."));
+}
+
+// The hint remembers the match it was made after: a pick after it is no match.
+void TestFormKeyboard::hintAfterAMatchOutlastsAPick()
+{
+    TForm1 &f = *m_form;
+    auto *panel = StatusBar1(f)->findChild<QLabel *>(QStringLiteral("CreditPanel"));
+    const QString credit = panel->text();
+    const auto click = [](StringGrid *grid, int col) {
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
+    };
+    click(PlayerGrid1(f), 0);
+    click(PlayerGrid2(f), 1);
+    press(Qt::Key_H);
+    const QString hint = panel->text();
+    QVERIFY(hint != credit);
+    click(PlayerGrid1(f), 2);
+    QCOMPARE(panel->text(), hint);
+    click(PlayerGrid2(f), 3);
+    QCOMPARE(panel->text(), credit);
 }
 
 void TestFormKeyboard::focusedControlShowsFrame()
