@@ -107,6 +107,9 @@ private slots:
     void focusCueOnCurrentCell();
     void focusCueShowsAtOnce_data();
     void focusCueShowsAtOnce();
+    void outsideTheCells_data();
+    void outsideTheCells();
+    void resizingKeepsTheGridConsistent();
 
 private:
     void showGrid(const QSize &size);
@@ -526,6 +529,73 @@ void TestStringGrid::focusCueShowsAtOnce()
     QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(first->hasFocus());
     QCOMPARE(cueDots(second), none);
+}
+
+void TestStringGrid::outsideTheCells_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("one column past the end") << 8 << 0;
+    QTest::newRow("one row past the end") << 0 << 1;
+    QTest::newRow("before the first column") << -1 << 0;
+    QTest::newRow("before the first row") << 0 << -1;
+}
+
+// Calls outside the cells read nothing and change nothing.
+void TestStringGrid::outsideTheCells()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+
+    StringGrid &grid = *m_grid;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        grid.setCells(c, 0, QString(QChar(u'A' + c)));
+    const QSize hint = grid.sizeHint();
+
+    grid.setCells(col, row, QStringLiteral("X"));
+    // The size of the column or row that lies outside.
+    if (row == 0)
+        grid.setColWidths(col, 50);
+    else
+        grid.setRowHeights(row, 50);
+    QCOMPARE(grid.Cells(col, row), QString());
+    QCOMPARE(grid.CellRect(col, row), QRect());
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        QCOMPARE(grid.Cells(c, 0), QString(QChar(u'A' + c)));
+        QCOMPARE(grid.ColWidths(c), 24);
+    }
+    QCOMPARE(grid.RowHeights(0), 24);
+    QCOMPARE(grid.sizeHint(), hint);
+}
+
+// Fewer columns or rows take the current and the selected cell along, and a
+// negative count is none; the grid still paints and answers for its cells.
+void TestStringGrid::resizingKeepsTheGridConsistent()
+{
+    StringGrid &grid = *m_grid;
+    showGrid(FittedSize);
+    grid.setCol(7);
+    grid.setSelectedCol(5);
+    grid.setColCount(5);
+    QCOMPARE(grid.ColCount(), 5);
+    QCOMPARE(grid.Col(), 4);
+    QCOMPARE(grid.selectedCol(), -1);
+    QVERIFY(grid.CellRect(grid.Col(), grid.Row()).isValid());
+    QCOMPARE(grid.Cells(4, 0), QString());
+
+    grid.setRowCount(-1);
+    QCOMPARE(grid.RowCount(), 0);
+    QCOMPARE(grid.Row(), 0);
+    QCOMPARE(grid.Cells(0, 0), QString());
+    QCOMPARE(grid.CellRect(0, 0), QRect());
+    QCOMPARE(grid.sizeHint().height(), 2 * grid.frameWidth());
+    QVERIFY(!grid.grab().isNull());
+
+    grid.setRowCount(1);
+    QCOMPARE(grid.Cells(4, 0), QString());
+    grid.setCells(4, 0, QStringLiteral("E"));
+    QCOMPARE(grid.Cells(4, 0), QStringLiteral("E"));
 }
 
 QTEST_MAIN(TestStringGrid)
