@@ -79,6 +79,9 @@ private slots:
     void layout();
     void gridLinesAreSharp_data();
     void gridLinesAreSharp();
+    void linesStayOffTheFrame();
+    void gridsPaintEveryPixel();
+    void focusRingIsClosed();
     void lettersInsideCells();
     void textsShowWhole();
 
@@ -174,7 +177,8 @@ void TestFormHighDpi::gridLinesAreSharp()
     click(PlayerGrid2(*m_form), 2); // a chain on the first board row, a bold pick shown meanwhile
 
     const QImage image = m_form->grab().toImage();
-    const QColor line = g->GridLineColor();
+    const QColor line(192, 192, 192); // silver, the classic grid line
+    QCOMPARE(g->GridLineColor(), line);
     const QColor base = g->palette().color(QPalette::Base);
     for (int col = 0; col + 1 < g->ColCount(); ++col) {
         // The logical pixel column of the line after the cell, and its neighbours.
@@ -201,6 +205,91 @@ void TestFormHighDpi::gridLinesAreSharp()
             if (lineX < 0)
                 lineX = lineColumns.first();
             QCOMPARE(lineColumns.first(), lineX); // one straight column
+        }
+    }
+}
+
+// The lines after the last column and row lie outside the cells: none of
+// them shows on the sunken frame.
+void TestFormHighDpi::linesStayOffTheFrame()
+{
+    click(PlayerGrid1(*m_form), 1);
+    const QImage image = m_form->grab().toImage();
+    for (StringGrid *g : {PlayerGrid1(*m_form), StringGrid3(*m_form), StringGrid6(*m_form)}) {
+        const QRect outer = devicePixels(inForm(g, g->rect()), m_dpr);
+        const QRect client = devicePixels(inForm(g, g->contentsRect()), m_dpr);
+        for (int y = outer.top(); y <= outer.bottom(); ++y) {
+            for (int x = outer.left(); x <= outer.right(); ++x) {
+                if (!client.contains(x, y))
+                    QVERIFY2(image.pixelColor(x, y) != g->GridLineColor(),
+                        qPrintable(QStringLiteral("%1 at %2,%3 of %4,%5")
+                                       .arg(g->objectName())
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(outer.left())
+                                       .arg(outer.top())));
+            }
+        }
+    }
+}
+
+// A grid paints all of its pixels, those that lie partly on the frame and
+// partly on the cells at 1.25 too: a pixel left out shows what the window's
+// memory held before, different from run to run.
+void TestFormHighDpi::gridsPaintEveryPixel()
+{
+    QTest::mouseClick(SolveBtn(*m_form), Qt::LeftButton);
+    QImage image(m_form->size() * m_dpr, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(m_dpr);
+    const QColor unpainted(Qt::magenta);
+    image.fill(unpainted);
+    m_form->render(&image);
+    for (StringGrid *g : m_form->findChildren<StringGrid *>()) {
+        const QRect area = devicePixels(inForm(g, g->rect()), m_dpr);
+        int left = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                left += image.pixelColor(x, y) == unpainted;
+        }
+        QVERIFY2(left == 0, qPrintable(QStringLiteral("%1: %2").arg(g->objectName()).arg(left)));
+    }
+}
+
+// The focus cue dots every other device pixel round the current cell, with
+// no gap at a corner or an end, at every column (the cells lie at every
+// fraction of a device pixel at 1.25).
+void TestFormHighDpi::focusRingIsClosed()
+{
+    StringGrid *g = PlayerGrid1(*m_form);
+    g->setFocus(Qt::TabFocusReason);
+    m_form->setAttribute(Qt::WA_KeyboardFocusChange);
+    const QColor dot = g->palette().color(QPalette::Text);
+    for (int col = 0; col < g->ColCount(); ++col) {
+        g->setCol(col);
+        const QImage image = m_form->grab().toImage();
+        const QRect cell = devicePixels(inForm(g, g->CellRect(col, 0)), m_dpr);
+        // The ring's pixels in order: along the top, down the right, back
+        // along the bottom and up the left.
+        QList<QPoint> ring;
+        for (int x = cell.left(); x < cell.right(); ++x)
+            ring << QPoint(x, cell.top());
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+            ring << QPoint(cell.right(), y);
+        for (int x = cell.right(); x > cell.left(); --x)
+            ring << QPoint(x, cell.bottom());
+        for (int y = cell.bottom(); y > cell.top(); --y)
+            ring << QPoint(cell.left(), y);
+        for (int i = 0; i < ring.size(); ++i) {
+            const bool isDot = image.pixelColor(ring[i]) == dot;
+            QVERIFY2(isDot == (i % 2 == 0),
+                qPrintable(QStringLiteral("col %1 at %2,%3 of %4,%5 %6x%7")
+                               .arg(col)
+                               .arg(ring[i].x())
+                               .arg(ring[i].y())
+                               .arg(cell.left())
+                               .arg(cell.top())
+                               .arg(cell.width())
+                               .arg(cell.height())));
         }
     }
 }

@@ -267,6 +267,10 @@ void StringGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect client = contentsRect();
+    // The grid paints every pixel it covers (it is opaque to Qt). Above a
+    // ratio of 1 the frame's lines are thinner than the frame, and what lies
+    // between them shows the window's background, as around any frame.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.save();
     painter.setClipRect(client);
     painter.fillRect(client, palette().color(QPalette::Base));
@@ -330,13 +334,17 @@ void StringGrid::drawFocusCue(QPainter &painter)
     const int y0 = device.y(cell.top());
     const int y1 = device.y(cell.top() + cell.height()) - 1;
     const QColor colour = palette().color(QPalette::Text);
-    const auto dot
-        = [&](int x, int y) { painter.fillRect(device.toLogical(QRect(x, y, 1, 1)), colour); };
-    for (int x = x0; x <= x1; x += 2) {
+    // Every other pixel round the ring, a checkerboard anchored at the top-left
+    // corner: the dots alternate round the corners too, and the ring closes.
+    const auto dot = [&](int x, int y) {
+        if ((x - x0 + y - y0) % 2 == 0)
+            painter.fillRect(device.toLogical(QRect(x, y, 1, 1)), colour);
+    };
+    for (int x = x0; x <= x1; ++x) {
         dot(x, y0);
         dot(x, y1);
     }
-    for (int y = y0 + 2; y < y1; y += 2) {
+    for (int y = y0 + 1; y < y1; ++y) {
         dot(x0, y);
         dot(x1, y);
     }
