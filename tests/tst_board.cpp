@@ -47,7 +47,8 @@ void TestBoard::insertCell_data()
 
     QTest::newRow("middle") << QStringList {"ABC"} << 0 << 1 << "D" << -1 << QStringList {"ADBC"};
     QTest::newRow("head") << QStringList {"ABC"} << 0 << 0 << "D" << -1 << QStringList {"DABC"};
-    QTest::newRow("after the end") << QStringList {"ABC"} << 0 << 3 << "D" << -1 << QStringList {"ABCD"};
+    QTest::newRow("after the end")
+        << QStringList {"ABC"} << 0 << 3 << "D" << -1 << QStringList {"ABCD"};
     QTest::newRow("full row drops cell 7")
         << QStringList {"ABCDEFGH"} << 0 << 2 << "X" << -1 << QStringList {"ABXCDEFG"};
     QTest::newRow("col 7 overwrites")
