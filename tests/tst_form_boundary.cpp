@@ -3,6 +3,7 @@
 // window among it counts, once the box is closed; the repeats of a key held
 // down on the box act on nothing. And a request to close the window queued
 // behind a backlog of matches ends the program once the current match is over.
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "QueuedInput.h"
 #include "StringGrid.h"
@@ -70,7 +71,8 @@ void TestFormBoundary::cleanup()
 
 void TestFormBoundary::playMatch(int first, int second)
 {
-    for (auto [grid, col] : {std::pair(m_form->PlayerGrid1, first), {m_form->PlayerGrid2, second}})
+    for (auto [grid, col] :
+        {std::pair(PlayerGrid1(*m_form), first), {PlayerGrid2(*m_form), second}})
         QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
 }
 
@@ -79,9 +81,9 @@ void TestFormBoundary::queueInput(const QString &input)
     if (input == QLatin1String("close"))
         QWindowSystemInterface::handleCloseEvent<Async>(m_form->windowHandle());
     else if (input == QLatin1String("click New players"))
-        queueClick(m_form->NewBtn, m_form->NewBtn->rect().center());
+        queueClick(NewBtn(*m_form), NewBtn(*m_form)->rect().center());
     else if (input == QLatin1String("pick"))
-        queueClick(m_form->PlayerGrid1, m_form->PlayerGrid1->CellRect(0, 0).center());
+        queueClick(PlayerGrid1(*m_form), PlayerGrid1(*m_form)->CellRect(0, 0).center());
     else
         queueKey(m_form, QKeySequence(input));
 }
@@ -117,7 +119,7 @@ void TestFormBoundary::inputInLastMatchSetAside()
     QFETCH(QString, input);
     QFETCH(bool, closes);
     int pressed = 0;
-    for (QPushButton *button : {m_form->NewBtn, m_form->RestartBtn})
+    for (QPushButton *button : {NewBtn(*m_form), RestartBtn(*m_form)})
         connect(button, &QPushButton::pressed, this, [&] { ++pressed; });
     for (int p = 0; p < LastMatchFirst; ++p)
         playMatch(p, p + 1);
@@ -155,8 +157,8 @@ void TestFormBoundary::closeBehindBacklog()
     QFETCH(QString, input);
     duringNextMatch([&] {
         for (int m = 1; m <= 3; ++m) {
-            queueClick(m_form->PlayerGrid1, m_form->PlayerGrid1->CellRect(m, 0).center());
-            queueClick(m_form->PlayerGrid2, m_form->PlayerGrid2->CellRect(m + 4, 0).center());
+            queueClick(PlayerGrid1(*m_form), PlayerGrid1(*m_form)->CellRect(m, 0).center());
+            queueClick(PlayerGrid2(*m_form), PlayerGrid2(*m_form)->CellRect(m + 4, 0).center());
         }
         queueInput(input);
     });
@@ -214,7 +216,7 @@ void TestFormBoundary::repeatsOfClosingKeyActOnNothing()
 
     // Pressed afresh, the key picks again.
     QWidget *row = QApplication::focusWidget();
-    QVERIFY(row == m_form->PlayerGrid1 || row == m_form->PlayerGrid2);
+    QVERIFY(row == PlayerGrid1(*m_form) || row == PlayerGrid2(*m_form));
     QTest::keyClick(row, Qt::Key_Return);
     QVERIFY(m_form->puzzle().pick1() != -1 || m_form->puzzle().pick2() != -1);
 }

@@ -3,6 +3,7 @@
 // made during the match that ends the game, a key held down on the verdict
 // box, a quit behind a backlog of clicks, and windows that another program
 // destroys. x11_session.sh runs it on a private display with openbox.
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
@@ -123,7 +124,8 @@ void TestFormX11::cleanup()
 
 void TestFormX11::playMatch(int first, int second)
 {
-    for (auto [grid, col] : {std::pair(m_form->PlayerGrid1, first), {m_form->PlayerGrid2, second}})
+    for (auto [grid, col] :
+        {std::pair(PlayerGrid1(*m_form), first), {PlayerGrid2(*m_form), second}})
         QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
 }
 
@@ -168,8 +170,8 @@ void TestFormX11::closeInLastMatchEndsAfterVerdict()
     m_form->platform().setPauseOverride(std::nullopt);
     xrun(this,
         QStringLiteral("xdotool %1 %2 && sleep 0.15 && %3")
-            .arg(xclick(m_form->PlayerGrid1, LastMatchFirst),
-                xclick(m_form->PlayerGrid2, LastMatchFirst + 1), close));
+            .arg(xclick(PlayerGrid1(*m_form), LastMatchFirst),
+                xclick(PlayerGrid2(*m_form), LastMatchFirst + 1), close));
     QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 10000);
     QVERIFY(verdict.seen);
     QVERIFY(!verdict.stuck);
@@ -181,7 +183,7 @@ void TestFormX11::heldKeyOnVerdictActsOnNothing()
     // Return held down on the box closes it; the keyboard's repeats of it that
     // follow pick no player in the new puzzle, so the next click plays nothing.
     playAllButLastMatch();
-    m_form->PlayerGrid1->setFocus(); // where Return picks the current player
+    PlayerGrid1(*m_form)->setFocus(); // where Return picks the current player
     VerdictWatch verdict;
     verdict.act = [&](QMessageBox *box) {
         xrun(this,
@@ -208,7 +210,7 @@ void TestFormX11::quitBehindBacklogEndsAfterCurrentMatch()
     QStringList steps;
     for (int m = 0; m < 10; ++m) {
         for (auto [grid, col] :
-            {std::pair(m_form->PlayerGrid1, m % 4), {m_form->PlayerGrid2, 4 + m % 4}}) {
+            {std::pair(PlayerGrid1(*m_form), m % 4), {PlayerGrid2(*m_form), 4 + m % 4}}) {
             const QPoint at = grid->mapToGlobal(grid->CellRect(col, 0).center());
             steps << QStringLiteral("click") << QString::number(at.x()) << QString::number(at.y());
         }
@@ -242,7 +244,7 @@ void TestFormX11::destroyedVerdictBoxCloses()
     playMatch(LastMatchFirst, LastMatchFirst + 1);
     QVERIFY(verdict.seen);
     QVERIFY(!verdict.stuck);
-    QCOMPARE(m_form->ListBox1->count(), 0);
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
     QVERIFY(!QApplication::activeModalWidget());
     playMatch(0, 1);
     QCOMPARE(m_form->puzzle().matchCount(), 1);
