@@ -45,7 +45,6 @@ private slots:
     void repeatsOfClosingKeyActOnNothing();
 
 private:
-    void playMatch(int first, int second);
     // Queues the input a row names, as the window system would.
     void queueInput(const QString &input);
     // Runs `queue` once, inside the next match, while it pauses.
@@ -67,13 +66,6 @@ void TestFormBoundary::cleanup()
 {
     delete m_form;
     m_form = nullptr;
-}
-
-void TestFormBoundary::playMatch(int first, int second)
-{
-    for (auto [grid, col] :
-        {std::pair(PlayerGrid1(*m_form), first), {PlayerGrid2(*m_form), second}})
-        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
 }
 
 void TestFormBoundary::queueInput(const QString &input)
@@ -122,11 +114,11 @@ void TestFormBoundary::inputInLastMatchSetAside()
     for (QPushButton *button : {NewBtn(*m_form), RestartBtn(*m_form)})
         connect(button, &QPushButton::pressed, this, [&] { ++pressed; });
     for (int p = 0; p < LastMatchFirst; ++p)
-        playMatch(p, p + 1);
+        playMatch(*m_form, p, p + 1);
     BoxCloser closer;
     closer.arm();
     duringNextMatch([&] { queueInput(input); });
-    playMatch(LastMatchFirst, LastMatchFirst + 1);
+    playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
     QVERIFY(closer.seen);
     QTest::qWait(50); // whatever waits gets its turn
     QCOMPARE(pressed, 0);
@@ -162,7 +154,7 @@ void TestFormBoundary::closeBehindBacklog()
         }
         queueInput(input);
     });
-    playMatch(0, 4);
+    playMatch(*m_form, 0, 4);
     QTRY_VERIFY(!m_form->isVisible());
     QTest::qWait(50);
     QCOMPARE(m_form->puzzle().matchCount(), 1);
@@ -182,7 +174,7 @@ void TestFormBoundary::repeatsOfClosingKeyActOnNothing()
 {
     QFETCH(bool, marked);
     for (int p = 0; p < LastMatchFirst; ++p)
-        playMatch(p, p + 1);
+        playMatch(*m_form, p, p + 1);
     // Return held down on the box: it closes the box, then repeats, all of it
     // in the batch the window system delivers next.
     QTimer closer;
@@ -207,7 +199,7 @@ void TestFormBoundary::repeatsOfClosingKeyActOnNothing()
             form, time + 10, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
     });
     closer.start(1);
-    playMatch(LastMatchFirst, LastMatchFirst + 1);
+    playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
     QVERIFY(!closer.isActive());
     QTest::qWait(50);
     QCOMPARE(m_form->puzzle().matchCount(), 0);

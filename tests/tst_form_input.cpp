@@ -37,7 +37,6 @@ private slots:
     void hintWaitsForTheMatch();
 
 private:
-    void playMatch(int first, int second);
     // Queues the input a row names: "click New players" or a key sequence.
     void queueInput(const QString &input);
     // Calls `acted` when the input a row names takes effect: "New  players" or
@@ -57,14 +56,6 @@ void TestFormInput::cleanup()
 {
     delete m_form;
     m_form = nullptr;
-}
-
-// A match by mouse: `first` in the first player row, then `second` in the second.
-void TestFormInput::playMatch(int first, int second)
-{
-    for (auto [grid, col] :
-        {std::pair(PlayerGrid1(*m_form), first), {PlayerGrid2(*m_form), second}})
-        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
 }
 
 void TestFormInput::queueInput(const QString &input)
@@ -115,7 +106,7 @@ void TestFormInput::inputDuringMatchWaits()
 
     const auto strength = m_form->puzzle().strength();
     const bool aWins = strength[0] > strength[1];
-    playMatch(0, 1);
+    playMatch(*m_form, 0, 1);
     QVERIFY(queued);
     QCOMPARE(actedInside, 0);
     QCOMPARE(ListBox1(*m_form)->count(), 1);
@@ -161,7 +152,7 @@ void TestFormInput::inputAfterVerdictWaits()
 
     m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     for (int p = 0; p < 7; ++p)
-        playMatch(p, p + 1);
+        playMatch(*m_form, p, p + 1);
     QTRY_COMPARE(ListBox1(*m_form)->count(), 1);
     QCOMPARE(boxes, 1);
     QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("1"));
@@ -208,7 +199,7 @@ void TestFormInput::shortcutAfterVerdictWaits()
 
     m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     for (int p = 0; p < 7; ++p)
-        playMatch(p, p + 1);
+        playMatch(*m_form, p, p + 1);
     QTRY_VERIFY(actedInside + actedAfter > 0);
     QCOMPARE(actedInside, 0);
     QCOMPARE(actedAfter, 1);
@@ -230,7 +221,7 @@ void TestFormInput::hintWaitsForTheMatch()
         queueKey(m_form, QKeySequence(Qt::Key_H));
     };
     QTimer::singleShot(0, this, queueDuringMatch);
-    playMatch(0, 1);
+    playMatch(*m_form, 0, 1);
     QTRY_COMPARE(panel->text(),
         QStringLiteral("20160 orders still fit the results: at least 15 more matches. "
                        "Try C against D."));

@@ -44,12 +44,14 @@ QString xclick(const StringGrid *grid, int col)
         .arg(at.y());
 }
 
-// Calls `act` once with the verdict box as soon as it runs; if the box is still
-// up `giveUp` ms later, records it and closes the box, so no test hangs in it.
+// Calls `act` with the verdict box as soon as it is on the screen, and again
+// every `retry` ms while it stays up, if set; if the box is still up `giveUp` ms
+// later, records it and closes the box, so no test hangs in it.
 class VerdictWatch : public QObject
 {
 public:
     std::function<void(QMessageBox *)> act;
+    int retry = 0;
     int giveUp = 8000;
     bool seen = false;
     bool stuck = false;
@@ -64,22 +66,28 @@ private:
     void poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
+        // Input aimed at the box before the window manager has mapped it is lost.
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
             return;
         if (!seen) {
             seen = true;
             m_box = box;
             m_since.start();
+            m_acted.start();
             act(box);
         } else if (box == m_box && m_since.elapsed() > giveUp) {
             stuck = true;
             box->done(QMessageBox::Ok);
+        } else if (box == m_box && retry > 0 && m_acted.elapsed() > retry) {
+            m_acted.start();
+            act(box);
         }
     }
 
     QTimer m_poll;
     QPointer<QMessageBox> m_box;
     QElapsedTimer m_since;
+    QElapsedTimer m_acted;
 };
 
 } // namespace
@@ -102,7 +110,6 @@ private slots:
 private:
     // Plays A over B, B over C, ... up to the match before G against H, with no pause.
     void playAllButLastMatch();
-    void playMatch(int first, int second);
 
     TForm1 *m_form = nullptr;
 };
@@ -122,17 +129,10 @@ void TestFormX11::cleanup()
     m_form = nullptr;
 }
 
-void TestFormX11::playMatch(int first, int second)
-{
-    for (auto [grid, col] :
-        {std::pair(PlayerGrid1(*m_form), first), {PlayerGrid2(*m_form), second}})
-        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
-}
-
 void TestFormX11::playAllButLastMatch()
 {
     for (int p = 0; p < LastMatchFirst; ++p)
-        playMatch(p, p + 1);
+        playMatch(*m_form, p, p + 1);
     QCOMPARE(m_form->puzzle().matchCount(), LastMatchFirst);
 }
 
@@ -157,6 +157,7 @@ void TestFormX11::closeInLastMatchEndsAfterVerdict()
         QStringLiteral("%1 %2").arg(frame.right() - 9).arg(frame.top() - 10));
     close.replace(QStringLiteral("{window}"), QString::number(m_form->winId()));
     VerdictWatch verdict;
+    verdict.retry = 2000; // a click on OK may come too soon for the window manager
     verdict.act = [&](QMessageBox *box) {
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         const QPoint at = ok->mapTo(box, ok->rect().center());
@@ -191,14 +192,14 @@ void TestFormX11::heldKeyOnVerdictActsOnNothing()
                 .arg(box->winId()));
     };
     verdict.arm();
-    playMatch(LastMatchFirst, LastMatchFirst + 1);
+    playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
     QVERIFY(verdict.seen);
     QVERIFY(!verdict.stuck);
     QCOMPARE(m_form->puzzle().matchCount(), 0); // a new puzzle
     QTest::qWait(2500); // the key is held, then let go
     QCOMPARE(m_form->puzzle().pick1(), -1);
     QCOMPARE(m_form->puzzle().pick2(), -1);
-    playMatch(0, 1);
+    playMatch(*m_form, 0, 1);
     QCOMPARE(m_form->puzzle().matchCount(), 1);
 }
 
@@ -241,12 +242,12 @@ void TestFormX11::destroyedVerdictBoxCloses()
         xrun(this, QStringLiteral("xdotool windowclose %1").arg(box->winId()));
     };
     verdict.arm();
-    playMatch(LastMatchFirst, LastMatchFirst + 1);
+    playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
     QVERIFY(verdict.seen);
     QVERIFY(!verdict.stuck);
     QCOMPARE(ListBox1(*m_form)->count(), 0);
     QVERIFY(!QApplication::activeModalWidget());
-    playMatch(0, 1);
+    playMatch(*m_form, 0, 1);
     QCOMPARE(m_form->puzzle().matchCount(), 1);
 }
 
