@@ -84,15 +84,14 @@ void TestFormBoundary::duringNextMatch(std::function<void()> queue)
 {
     // The match has begun once both picks are in; the timer runs while it
     // lets the window paint.
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [this, queue, poll] {
-        if (m_form->puzzle().pick2() == -1) {
-            QTimer::singleShot(0, this, *poll);
+    auto *poll = new QTimer(m_form);
+    connect(poll, &QTimer::timeout, this, [this, poll, queue = std::move(queue)] {
+        if (m_form->puzzle().pick2() == -1)
             return;
-        }
+        poll->stop();
         queue();
-    };
-    QTimer::singleShot(0, this, *poll);
+    });
+    poll->start(0);
 }
 
 void TestFormBoundary::inputInLastMatchSetAside_data()
