@@ -2,8 +2,10 @@
 
 #include "AccessibleFactory.h"
 #include "FormAccessibility.h"
+#include "GameRecorder.h"
 #include "GameShortcuts.h"
 #include "HintPanel.h"
+#include "StatisticsWindow.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
@@ -21,6 +23,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -53,7 +57,11 @@ QFont arial(int pixelSize)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_puzzle(m_platform)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , m_platform(*this, *this)
+    , m_puzzle(m_platform)
+    , m_recorder(std::make_unique<GameRecorder>())
 {
     // Before the first accessible event, which fixes the window's interface.
     installAccessibleFactory();
@@ -73,7 +81,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
-    addGameShortcuts(this, NewBtn, RestartBtn, [this] { showHint(); });
+    addGameShortcuts(
+        this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { showStatistics(); });
+    // Kept at once, before the verdict box; shown once the handler is done.
+    m_puzzle.setOnGameEnded(
+        [this](const GameRecord &game) { m_recordNote = m_recorder->record(game); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
@@ -273,6 +285,7 @@ void TForm1::PlayerGridClick(QObject *Sender)
     // the focus back to this window, which is an activation: a new puzzle.
     if (m_platform.takeMessageClosed())
         FormActivate();
+    showRecordNote();
 }
 
 void TForm1::PlayerGridDrawCell(
@@ -308,6 +321,7 @@ void TForm1::SolveBtnClick()
 {
     m_puzzle.SolveBtnClick();
     mirror();
+    showRecordNote();
 }
 
 void TForm1::RankGridDrawCell(
@@ -320,8 +334,35 @@ void TForm1::RankGridDrawCell(
 
 void TForm1::showHint()
 {
+    showNote(QString::fromStdString(m_puzzle.hintText()));
+}
+
+void TForm1::showNote(const QString &note)
+{
     m_hintMatches = m_puzzle.matchCount();
-    m_hintPanel->showHint(QString::fromStdString(m_puzzle.hintText()));
+    m_hintPanel->showHint(note);
+}
+
+void TForm1::showRecordNote()
+{
+    if (m_recordNote.isEmpty())
+        return;
+    showNote(std::exchange(m_recordNote, QString()));
+    if (m_statistics && m_statistics->isVisible())
+        m_statistics->refresh();
+}
+
+void TForm1::showStatistics()
+{
+    if (!m_statistics)
+        m_statistics = new StatisticsWindow(*m_recorder, this);
+    else
+        m_statistics->refresh();
+    m_statistics->show();
+    m_statistics->raise();
+    m_statistics->activateWindow();
+    if (const QString note = m_recorder->takeNote(); !note.isEmpty())
+        showNote(note);
 }
 
 void TForm1::mirror()

@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class GameRecorder;
 class HintPanel;
 class QEvent;
 class QLabel;
@@ -20,6 +22,7 @@ class QPushButton;
 class QRect;
 class QShowEvent;
 class QStatusBar;
+class StatisticsWindow;
 class StringGrid;
 
 // The main window. It owns the puzzle and forwards every event to it; the
@@ -69,6 +72,8 @@ public:
     void RankGridDrawCell(QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
     // Shows in the status bar what the results leave open and a match to try.
     void showHint();
+    // Opens the Statistics window, or brings it to the front.
+    void showStatistics();
 
     // StringGrid3 to StringGrid10: board rows 0 to 7.
     std::array<StringGrid *, Board::Rows> boardGrids() const;
@@ -88,6 +93,10 @@ private:
     void createControls();
     void mirror();
     void mirrorLog();
+    // Shows in the status bar, for as long as a hint, what became of the game
+    // the last handler ended.
+    void showRecordNote();
+    void showNote(const QString &note);
     // The memo or the log when it has the focus and the window shows focus
     // cues: the form rings it, as the style draws no focus frame for them.
     QWidget *ringedFocus() const;
@@ -98,6 +107,9 @@ private:
     std::array<StringGrid *, Board::Rows> RankGrids {};
     HintPanel *m_hintPanel = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
+    std::unique_ptr<GameRecorder> m_recorder;
+    QString m_recordNote; // what became of the game that ended, until shown
+    StatisticsWindow *m_statistics = nullptr;
     bool m_shown = false;
     QMetaObject::Connection m_focusWatch;
 };
