@@ -1,10 +1,10 @@
 #include "RecordFile.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,17 +39,49 @@ QString makeFolder(const QString &folder)
     return QStringLiteral("cannot create %1: %2").arg(folder, systemError(error ? error : EACCES));
 }
 
-QString lockError(const QLockFile &lock, const QString &path)
+// An exclusive lock on a file beside the records, held while it lives. The
+// system drops it when its holder dies, however it dies, so no lock outlives
+// a killed program.
+class FileLock
 {
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("%1 stayed locked by another instance").arg(path);
-    case QLockFile::PermissionError:
-        return QStringLiteral("cannot create %1: %2").arg(path, systemError(EACCES));
-    default:
-        return QStringLiteral("cannot lock %1").arg(path);
+public:
+    explicit FileLock(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (m_fd < 0) {
+            m_error = QStringLiteral("cannot create %1: %2").arg(path, systemError(errno));
+            return;
+        }
+        QDeadlineTimer deadline(LockWaitMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                m_error = QStringLiteral("cannot lock %1: %2").arg(path, systemError(errno));
+                return;
+            }
+            if (deadline.hasExpired()) {
+                m_error = QStringLiteral("%1 stayed locked by another instance").arg(path);
+                return;
+            }
+            ::usleep(2000);
+        }
+        m_locked = true;
     }
-}
+    ~FileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    bool locked() const { return m_locked; }
+    const QString &error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+    QString m_error;
+};
 
 // Writes all of `bytes` to the end of the file at `path` in one write(), or
 // nothing: a short write is cut off again. Returns why not, or an empty string.
@@ -140,6 +173,11 @@ QString RecordFile::path() const
     return m_folder + QStringLiteral("/games.tsv");
 }
 
+QString RecordFile::lockPath() const
+{
+    return path() + QStringLiteral(".lock");
+}
+
 QString RecordFile::damagedPath() const
 {
     return path() + QStringLiteral(".damaged");
@@ -148,12 +186,16 @@ QString RecordFile::damagedPath() const
 RecordFile::Contents RecordFile::read() const
 {
     Contents contents;
-    if (!QFileInfo::exists(path()))
+    const QFileInfo info(path());
+    if (!info.exists())
         return contents;
+    if (!info.isFile()) {
+        contents.error = QStringLiteral("%1 is not a plain file").arg(path());
+        return contents;
+    }
     // The lock keeps a writer from appending between the read and a repair;
     // without it (a folder that cannot be written) the file is only read.
-    QLockFile lock(path() + QStringLiteral(".lock"));
-    const bool locked = lock.tryLock(LockWaitMs);
+    const FileLock lock(lockPath());
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly)) {
         contents.error = QStringLiteral("cannot read %1: %2").arg(path(), file.errorString());
@@ -166,9 +208,9 @@ RecordFile::Contents RecordFile::read() const
     contents.damaged = parsed.damagedCount;
     if (!parsed.needsRewrite)
         return contents;
-    if (!locked) {
+    if (!lock.locked()) {
         if (contents.damaged > 0)
-            contents.error = lockError(lock, lock.fileName());
+            contents.error = lock.error();
         return contents;
     }
     if (!parsed.damaged.empty()) {
@@ -193,17 +235,17 @@ QString RecordFile::append(const GameRecord &record) const
 {
     if (QString why = makeFolder(m_folder); !why.isEmpty())
         return why;
-    QLockFile lock(path() + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs))
-        return lockError(lock, lock.fileName());
+    const FileLock lock(lockPath());
+    if (!lock.locked())
+        return lock.error();
     return appendWhole(path(), record.line() + "\n", true);
 }
 
 QString RecordFile::moveAside(QString *movedTo) const
 {
-    QLockFile lock(path() + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs))
-        return lockError(lock, lock.fileName());
+    const FileLock lock(lockPath());
+    if (!lock.locked())
+        return lock.error();
     if (!QFileInfo::exists(path()))
         return {};
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

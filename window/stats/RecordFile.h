@@ -8,7 +8,8 @@
 
 // The records on disk: games.tsv in a folder of its own, a header line and
 // then one line per game, oldest first. Every change happens under a lock file
-// beside it, so that instances of the program take turns. A record is one
+// beside it (games.tsv.lock, an flock() the system drops when its holder
+// dies), so that instances of the program take turns. A record is one
 // write() of a whole line to a file opened for appending, undone if it went
 // short; a repair rewrites the file whole (write a copy, then rename it over).
 // Damaged lines are appended to games.tsv.damaged before the repaired file
@@ -23,6 +24,7 @@ public:
 
     QString path() const;
     QString damagedPath() const;
+    QString lockPath() const;
 
     struct Contents
     {
