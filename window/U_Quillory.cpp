@@ -2,10 +2,9 @@
 
 #include "AccessibleFactory.h"
 #include "FormAccessibility.h"
-#include "GameRecorder.h"
+#include "FormRecords.h"
 #include "GameShortcuts.h"
 #include "HintPanel.h"
-#include "StatisticsWindow.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
@@ -61,7 +60,8 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , m_platform(*this, *this)
     , m_puzzle(m_platform)
-    , m_recorder(std::make_unique<GameRecorder>())
+    , m_records(std::make_unique<FormRecords>(
+          *this, m_puzzle, [this](const QString &note) { showNote(note); }))
 {
     // Before the first accessible event, which fixes the window's interface.
     installAccessibleFactory();
@@ -82,10 +82,7 @@ TForm1::TForm1(QWidget *parent)
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
     addGameShortcuts(
-        this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { showStatistics(); });
-    // Kept at once, before the verdict box; shown once the handler is done.
-    m_puzzle.setOnGameEnded(
-        [this](const GameRecord &game) { m_recordNote = m_recorder->record(game); });
+        this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
@@ -285,7 +282,7 @@ void TForm1::PlayerGridClick(QObject *Sender)
     // the focus back to this window, which is an activation: a new puzzle.
     if (m_platform.takeMessageClosed())
         FormActivate();
-    showRecordNote();
+    m_records->handlerDone();
 }
 
 void TForm1::PlayerGridDrawCell(
@@ -321,7 +318,7 @@ void TForm1::SolveBtnClick()
 {
     m_puzzle.SolveBtnClick();
     mirror();
-    showRecordNote();
+    m_records->handlerDone();
 }
 
 void TForm1::RankGridDrawCell(
@@ -341,28 +338,6 @@ void TForm1::showNote(const QString &note)
 {
     m_hintMatches = m_puzzle.matchCount();
     m_hintPanel->showHint(note);
-}
-
-void TForm1::showRecordNote()
-{
-    if (m_recordNote.isEmpty())
-        return;
-    showNote(std::exchange(m_recordNote, QString()));
-    if (m_statistics && m_statistics->isVisible())
-        m_statistics->refresh();
-}
-
-void TForm1::showStatistics()
-{
-    if (!m_statistics)
-        m_statistics = new StatisticsWindow(*m_recorder, this);
-    else
-        m_statistics->refresh();
-    m_statistics->show();
-    m_statistics->raise();
-    m_statistics->activateWindow();
-    if (const QString note = m_recorder->takeNote(); !note.isEmpty())
-        showNote(note);
 }
 
 void TForm1::mirror()

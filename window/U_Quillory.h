@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-class GameRecorder;
+class FormRecords;
 class HintPanel;
 class QEvent;
 class QLabel;
@@ -22,7 +22,6 @@ class QPushButton;
 class QRect;
 class QShowEvent;
 class QStatusBar;
-class StatisticsWindow;
 class StringGrid;
 
 // The main window. It owns the puzzle and forwards every event to it; the
@@ -72,8 +71,6 @@ public:
     void RankGridDrawCell(QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
     // Shows in the status bar what the results leave open and a match to try.
     void showHint();
-    // Opens the Statistics window, or brings it to the front.
-    void showStatistics();
 
     // StringGrid3 to StringGrid10: board rows 0 to 7.
     std::array<StringGrid *, Board::Rows> boardGrids() const;
@@ -93,9 +90,7 @@ private:
     void createControls();
     void mirror();
     void mirrorLog();
-    // Shows in the status bar, for as long as a hint, what became of the game
-    // the last handler ended.
-    void showRecordNote();
+    // Shows `note` in the status bar for as long as a hint lasts.
     void showNote(const QString &note);
     // The memo or the log when it has the focus and the window shows focus
     // cues: the form rings it, as the style draws no focus frame for them.
@@ -107,9 +102,7 @@ private:
     std::array<StringGrid *, Board::Rows> RankGrids {};
     HintPanel *m_hintPanel = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
-    std::unique_ptr<GameRecorder> m_recorder;
-    QString m_recordNote; // what became of the game that ended, until shown
-    StatisticsWindow *m_statistics = nullptr;
+    std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;
     QMetaObject::Connection m_focusWatch;
 };
