@@ -23,13 +23,18 @@ export XDG_DATA_HOME=$xsession_work/data
 xsession_pids+=($!)
 
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-wid=""
-for _ in $(seq 100); do
-    wid=$(windows '^The Quillory$' | head -n 1)
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || { echo "the window did not appear" >&2; exit 1; }
+# The first window titled TITLE, once it is up (within ten seconds).
+wait_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(windows "^$1\$" | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.1
+    done
+    echo "no window $1 appeared" >&2
+    exit 1
+}
+wid=$(wait_window 'The Quillory')
 sleep 1
 
 # Cell centres: the player rows lie at (96, 167) and (96, 223); each has a
@@ -78,13 +83,7 @@ for game in 1 2 3 4 5; do
 done
 
 xdotool key --window "$wid" ctrl+h
-sid=""
-for _ in $(seq 50); do
-    sid=$(windows '^Statistics$' | head -n 1)
-    [ -n "$sid" ] && break
-    sleep 0.1
-done
-[ -n "$sid" ] || { echo "the Statistics window did not appear" >&2; exit 1; }
+sid=$(wait_window Statistics)
 sleep 1
 import -window "$sid" "$out"
 "$binary" --statistics
