@@ -4,6 +4,7 @@
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>

@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <sys/stat.h>
