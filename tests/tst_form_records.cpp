@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "GameRecord.h"
 #include "RecordFigures.h"
@@ -85,7 +86,7 @@ void TestFormRecords::startForm()
 
 QString TestFormRecords::panelText() const
 {
-    return m_form->StatusBar1->findChild<QLabel *>(QStringLiteral("CreditPanel"))->text();
+    return StatusBar1(*m_form)->findChild<QLabel *>(QStringLiteral("CreditPanel"))->text();
 }
 
 QString TestFormRecords::playSevenMatches(const std::function<void()> &whileBoxIsUp)
@@ -96,8 +97,8 @@ QString TestFormRecords::playSevenMatches(const std::function<void()> &whileBoxI
     closer.snapshot = whileBoxIsUp;
     closer.arm();
     for (int p = 0; p < 7; ++p) {
-        for (StringGrid *grid : {f.PlayerGrid1, f.PlayerGrid2}) {
-            const int col = grid == f.PlayerGrid1 ? p : p + 1;
+        for (StringGrid *grid : {PlayerGrid1(f), PlayerGrid2(f)}) {
+            const int col = grid == PlayerGrid1(f) ? p : p + 1;
             QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
         }
     }
@@ -113,8 +114,8 @@ void TestFormRecords::finishedGamesAreKeptAndTold()
         = playSevenMatches([&] { onDiskWhileBoxUp = recordsIn(recordsPath()).size(); });
     // The verdict and the new puzzle after it stay as they are.
     QCOMPARE(verdict, expectedBoxVerdict(best, 7));
-    QCOMPARE(m_form->ListBox1->count(), 0);
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
     // Kept before the box showed, told once it closed.
     QCOMPARE(onDiskWhileBoxUp, std::size_t(1));
     QCOMPARE(panelText(),
@@ -135,9 +136,9 @@ void TestFormRecords::finishedGamesAreKeptAndTold()
     QCOMPARE(panelText(),
         QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 7.0."));
     QTest::mouseClick(
-        m_form->PlayerGrid1, Qt::LeftButton, {}, m_form->PlayerGrid1->CellRect(0, 0).center());
+        PlayerGrid1(*m_form), Qt::LeftButton, {}, PlayerGrid1(*m_form)->CellRect(0, 0).center());
     QTest::mouseClick(
-        m_form->PlayerGrid2, Qt::LeftButton, {}, m_form->PlayerGrid2->CellRect(1, 0).center());
+        PlayerGrid2(*m_form), Qt::LeftButton, {}, PlayerGrid2(*m_form)->CellRect(1, 0).center());
     QVERIFY(!panelText().startsWith(QStringLiteral("Game ")));
 }
 
@@ -147,24 +148,24 @@ void TestFormRecords::givenUpGamesAreKept()
     TForm1 &f = *m_form;
     const auto match = [&f](int a, int b) {
         QTest::mouseClick(
-            f.PlayerGrid1, Qt::LeftButton, {}, f.PlayerGrid1->CellRect(a, 0).center());
+            PlayerGrid1(f), Qt::LeftButton, {}, PlayerGrid1(f)->CellRect(a, 0).center());
         QTest::mouseClick(
-            f.PlayerGrid2, Qt::LeftButton, {}, f.PlayerGrid2->CellRect(b, 0).center());
+            PlayerGrid2(f), Qt::LeftButton, {}, PlayerGrid2(f)->CellRect(b, 0).center());
     };
     // Start over, New players and Solve before any match keep nothing.
     match(0, 1);
-    QTest::mouseClick(f.RestartBtn, Qt::LeftButton);
+    QTest::mouseClick(RestartBtn(f), Qt::LeftButton);
     match(2, 3);
-    QTest::mouseClick(f.NewBtn, Qt::LeftButton);
-    QTest::mouseClick(f.SolveBtn, Qt::LeftButton);
-    QTest::mouseClick(f.SolveBtn, Qt::LeftButton);
+    QTest::mouseClick(NewBtn(f), Qt::LeftButton);
+    QTest::mouseClick(SolveBtn(f), Qt::LeftButton);
+    QTest::mouseClick(SolveBtn(f), Qt::LeftButton);
     QCOMPARE(recordsIn(recordsPath()).size(), std::size_t(0));
 
     match(0, 1);
     match(2, 3);
     const QString credit = panelText();
     const int best = f.puzzle().bestCount();
-    QTest::mouseClick(f.SolveBtn, Qt::LeftButton);
+    QTest::mouseClick(SolveBtn(f), Qt::LeftButton);
     const auto records = recordsIn(recordsPath());
     QCOMPARE(records.size(), std::size_t(1));
     QCOMPARE(records[0].matches, 2);
@@ -181,7 +182,7 @@ void TestFormRecords::unwritableFolderLetsThePlayGoOn()
     blocker.close();
     startForm();
     QCOMPARE(playSevenMatches(), expectedBoxVerdict(12, 7));
-    QCOMPARE(m_form->ListBox1->count(), 0); // a new puzzle, as ever
+    QCOMPARE(ListBox1(*m_form)->count(), 0); // a new puzzle, as ever
     QVERIFY2(panelText().startsWith(QStringLiteral("Game not recorded: "))
             && panelText().contains(QStringLiteral("is not a folder")),
         qPrintable(panelText()));
