@@ -66,19 +66,21 @@ private:
     void poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        // Input aimed at the box before the window manager has mapped it is lost.
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+        if (!box || (m_box && box != m_box))
             return;
-        if (!seen) {
-            seen = true;
+        if (!m_box) {
             m_box = box;
             m_since.start();
-            m_acted.start();
-            act(box);
-        } else if (box == m_box && m_since.elapsed() > giveUp) {
+        }
+        if (m_since.elapsed() > giveUp) {
             stuck = true;
             box->done(QMessageBox::Ok);
-        } else if (box == m_box && retry > 0 && m_acted.elapsed() > retry) {
+            return;
+        }
+        // Input aimed at the box before the window manager has mapped it is lost.
+        const bool shown = box->windowHandle() && box->windowHandle()->isExposed();
+        if (shown && (!seen || (retry > 0 && m_acted.elapsed() > retry))) {
+            seen = true;
             m_acted.start();
             act(box);
         }
