@@ -32,11 +32,12 @@ from Xlib.protocol import event as xevent
 
 TITLE = "The Quillory"
 LETTERS = "ABCDEFGH"
-CREDIT = "The Quillory  \u00b7  rank eight players in under 20 matches"
+CREDIT = ("The Quillory  \u00b7  rank eight players in under 20 matches"
+          "  \u00b7  H for a hint")
 START_TIMEOUT = 30.0
 WAIT = 10.0  # for one change to show on the bus; a match pauses 0.5 s
 MAX_MATCHES = 45
-FIRST_HINT = ("40320 orders still fit the results: at least 16 more matches. "
+FIRST_HINT = ("40320 rankings are still possible: any method may need 16 more matches. "
               "Try A against B.")
 MATCH_LINE = re.compile(r"^Match (\d+): Player ([A-H]) over Player ([A-H])$")
 

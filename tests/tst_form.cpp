@@ -362,6 +362,10 @@ void TestForm::buttons()
     for (int player : playersStrongestFirst(puzzle))
         ranking << letter(player);
 
+    // Solve has no key, as one would give the attempt away; its tooltip says what it does.
+    QCOMPARE(m_form->SolveBtn->toolTip(),
+        QStringLiteral("Let the program rank the players by merge sort"));
+    QVERIFY(m_form->SolveBtn->shortcut().isEmpty());
     QTest::mouseClick(m_form->SolveBtn, Qt::LeftButton);
     QCOMPARE(gridRow(m_form->StringGrid3), ranking);
     QCOMPARE(gridRow(m_form->StringGrid4), QStringList(8, QStringLiteral(" ")));

@@ -122,7 +122,8 @@ void TestFormAccessibility::names_data()
     row("RestartBtn", "Start over");
     row("NewBtn", "New  players");
     row("StatusBar1", "Credits");
-    row("CreditPanel", "The Quillory  \u00b7  rank eight players in under 20 matches");
+    row("CreditPanel",
+        "The Quillory  \u00b7  rank eight players in under 20 matches  \u00b7  H for a hint");
     row("Label4", "Player #1");
     row("Label5", "Player #2");
     row("MatchLbl", "Matches played", "0");

@@ -284,7 +284,7 @@ void TestFormInput::hintWaitsForTheMatch()
     QTimer::singleShot(0, this, queueDuringMatch);
     playMatch(0, 1);
     QTRY_COMPARE(panel->text(),
-        QStringLiteral("20160 orders still fit the results: at least 15 more matches. "
+        QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
                        "Try C against D."));
     QCOMPARE(m_form->puzzle().matchCount(), 1);
 }

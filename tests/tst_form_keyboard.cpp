@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 class TestFormKeyboard : public QObject
 {
@@ -372,7 +373,7 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
     BoxCloser closer;
     closer.snapshot = [&] {
         QWidget *box = QApplication::activeModalWidget();
-        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q", "H"}) {
+        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q", "H", "Shift+H"}) {
             const QKeySequence sequence(QString::fromLatin1(keys));
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, sequence[0].key(),
                 sequence[0].keyboardModifiers());
@@ -403,20 +404,24 @@ void TestFormKeyboard::hintUntilTheNextMatch()
     f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     auto *panel = f.StatusBar1->findChild<QLabel *>(QStringLiteral("CreditPanel"));
     const QString credit = panel->text();
-    for (QWidget *control : {static_cast<QWidget *>(f.Memo1), static_cast<QWidget *>(f.PlayerGrid1),
-             static_cast<QWidget *>(f.NewBtn)}) {
+    const std::pair<QWidget *, Qt::KeyboardModifiers> keys[]
+        = {{f.Memo1, Qt::NoModifier}, {f.PlayerGrid1, Qt::NoModifier}, {f.NewBtn, Qt::NoModifier},
+            {f.PlayerGrid2, Qt::ShiftModifier}, {f.ListBox1, Qt::ShiftModifier}};
+    for (auto [control, modifiers] : keys) {
         control->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_H);
+        panel->setText(credit);
+        press(Qt::Key_H, modifiers);
         QCOMPARE(panel->text(),
-            QStringLiteral("40320 orders still fit the results: at least 16 more matches. "
-                           "Try A against B."));
+            QStringLiteral(
+                "40320 rankings are still possible: any method may need 16 more matches. "
+                "Try A against B."));
         QCOMPARE(f.ListBox1->count(), 0);
         QCOMPARE(f.puzzle().pick1(), -1);
     }
 
     QTest::mouseClick(f.PlayerGrid1, Qt::LeftButton, {}, f.PlayerGrid1->CellRect(0, 0).center());
     QCOMPARE(panel->text(),
-        QStringLiteral("40320 orders still fit the results: at least 16 more "
+        QStringLiteral("40320 rankings are still possible: any method may need 16 more "
                        "matches. Try A against B.")); // a pick is no match
     QTest::mouseClick(f.PlayerGrid2, Qt::LeftButton, {}, f.PlayerGrid2->CellRect(1, 0).center());
     QCOMPARE(panel->text(), credit);
@@ -424,7 +429,7 @@ void TestFormKeyboard::hintUntilTheNextMatch()
 
     press(Qt::Key_H);
     QCOMPARE(panel->text(),
-        QStringLiteral("20160 orders still fit the results: at least 15 more matches. "
+        QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
                        "Try C against D."));
     QTest::mouseClick(f.SolveBtn, Qt::LeftButton);
     QCOMPARE(panel->text(), credit);

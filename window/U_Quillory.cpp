@@ -41,8 +41,8 @@ const QStringList MemoLines = {
     QStringLiteral("rankings based on matches played"),
 };
 
-const QString Credit
-    = QStringLiteral("The Quillory  \u00b7  rank eight players in under 20 matches");
+const QString Credit = QStringLiteral(
+    "The Quillory  \u00b7  rank eight players in under 20 matches  \u00b7  H for a hint");
 
 QFont arial(int pixelSize)
 {
@@ -150,6 +150,8 @@ void TForm1::createControls()
     Memo1->setPalette(memo);
 
     SolveBtn = button("SolveBtn", QStringLiteral("Solve"), 248, 320);
+    // No key: it would give the attempt away.
+    SolveBtn->setToolTip(QStringLiteral("Let the program rank the players by merge sort"));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
