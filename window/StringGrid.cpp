@@ -345,12 +345,27 @@ void StringGrid::drawFocusCue(QPainter &painter)
 
 void StringGrid::mousePressEvent(QMouseEvent *event)
 {
-    // A double click arrives here too (QWidget's default), so it starts a second click.
     if (event->button() != Qt::LeftButton) {
         QFrame::mousePressEvent(event);
         return;
     }
+    m_clicked = QPoint(-1, -1);
     m_selecting = moveToCellAt(event->position().toPoint());
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: on the cell the first one clicked
+    // it is no new click; on another cell (the two presses lay either side of
+    // a line) it starts one.
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && m_clicked.x() >= 0
+        && m_clicked == QPoint(colAt(pos), rowAt(pos))) {
+        m_clicked = QPoint(-1, -1);
+        m_selecting = false;
+        return;
+    }
+    mousePressEvent(event);
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent *event)
@@ -370,6 +385,7 @@ void StringGrid::mouseReleaseEvent(QMouseEvent *event)
     }
     moveToCellAt(event->position().toPoint());
     m_selecting = false;
+    m_clicked = QPoint(m_col, m_row);
     emit Click();
 }
 

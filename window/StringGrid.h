@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QPoint>
 #include <QString>
 #include <QVector>
 
@@ -67,7 +68,8 @@ public:
 signals:
     // A press on a cell, then release; a keyboard move of the current cell
     // (an arrow, Home or End; with Ctrl it moves without a click); or Space or
-    // Enter on the current cell. Col() already holds the new column.
+    // Enter on the current cell. Col() already holds the new column. A double
+    // click on one cell is one click: its second press raises nothing.
     void Click();
     // Paint one cell. The painter has the grid's font, its text colour as pen
     // and its background colour as brush.
@@ -78,6 +80,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
@@ -102,5 +105,6 @@ private:
     int m_row = 0;
     int m_selectedCol = -1;
     bool m_selecting = false; // a left press on a cell, not yet released
+    QPoint m_clicked {-1, -1}; // the cell the last press and release clicked, if no press since
     QColor m_lineColor;
 };
