@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 // The window at a device pixel ratio above 1: QT_SCALE_FACTOR as CTest sets
@@ -41,6 +43,34 @@ QRect inkBounds(const QImage &image, const QRect &area)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             if (isInk(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// The smallest rectangle that holds a cell's letter: the pixels more than
+// halfway from the cell's background (the colour of most of its pixels) to
+// the letter's strongest pixel, whatever the two colours.
+QRect letterBounds(const QImage &image, const QRect &cell)
+{
+    QHash<QRgb, int> counts;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb paper = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(paper))
+            paper = it.key();
+    }
+    int contrast = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        contrast = std::max(contrast, colourDistance(QColor(it.key()), QColor(paper)));
+    QRect bounds;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (2 * colourDistance(image.pixelColor(x, y), QColor(paper)) > contrast)
                 bounds |= QRect(x, y, 1, 1);
         }
     }
@@ -79,6 +109,8 @@ private slots:
     void gridLinesAreSharp_data();
     void gridLinesAreSharp();
     void lettersInsideCells();
+    void pickAndKnownOpponents();
+    void pickFillsItsCell();
     void textsShowWhole();
 
 private:
@@ -206,12 +238,12 @@ void TestFormHighDpi::gridLinesAreSharp()
 
 void TestFormHighDpi::lettersInsideCells()
 {
-    click(m_form->PlayerGrid1, 4); // E in bold
+    click(m_form->PlayerGrid1, 4); // E in bold on the highlight, and dimmed in the other row
     const QImage image = m_form->grab().toImage();
     for (StringGrid *g : {m_form->PlayerGrid1, m_form->PlayerGrid2}) {
         for (int col = 0; col < g->ColCount(); ++col) {
             const QRect cell = devicePixels(inForm(g, g->CellRect(col, 0)), m_dpr);
-            const QRect ink = inkBounds(image, cell);
+            const QRect ink = letterBounds(image, cell);
             QVERIFY2(!ink.isEmpty(), qPrintable(g->Cells(col, 0)));
             // Clear of the cell's edges: nothing of the letter is cut off.
             QVERIFY2(cell.adjusted(1, 1, -1, -1).contains(ink),
@@ -220,6 +252,67 @@ void TestFormHighDpi::lettersInsideCells()
             QVERIFY(ink.left() >= cell.left() + qFloor(4 * m_dpr) - 1);
             QVERIFY(ink.top() >= cell.top() + qFloor(4 * m_dpr) - 1);
         }
+    }
+}
+
+void TestFormHighDpi::pickAndKnownOpponents()
+{
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
+    click(m_form->PlayerGrid1, 0);
+    click(m_form->PlayerGrid2, 1);
+    click(m_form->PlayerGrid1, 1);
+    click(m_form->PlayerGrid2, 2); // A over B over C
+    click(m_form->PlayerGrid1, 0);
+    QCOMPARE(rowLook(m_form->PlayerGrid1), QStringLiteral("P......."));
+    QCOMPARE(rowLook(m_form->PlayerGrid2), QStringLiteral("ddd....."));
+}
+
+void TestFormHighDpi::pickFillsItsCell()
+{
+    // The highlight reaches the grid lines on either side of the pick, and
+    // the frame at the ends, at every fraction of a device pixel where a cell
+    // may start; it covers no line.
+    StringGrid *grid = m_form->PlayerGrid1;
+    const QRect client = grid->contentsRect();
+    const QColor line = grid->GridLineColor();
+    const QColor highlight = grid->palette().color(QPalette::Highlight);
+    for (int col = 0; col < grid->ColCount(); ++col) {
+        click(grid, col);
+        const QImage image = grid->grab().toImage();
+        const QRect cell = grid->CellRect(col, 0);
+        // A device row above the letter and a device column to its right.
+        const int y = qRound((cell.top() + 2) * m_dpr);
+        const int x = qRound((cell.right() - 2) * m_dpr);
+        QCOMPARE(image.pixelColor(x, y), highlight);
+        int left = x;
+        int right = x;
+        while (image.pixelColor(left - 1, y) == highlight)
+            --left;
+        while (image.pixelColor(right + 1, y) == highlight)
+            ++right;
+        int top = y;
+        int bottom = y;
+        while (image.pixelColor(x, top - 1) == highlight)
+            --top;
+        while (image.pixelColor(x, bottom + 1) == highlight)
+            ++bottom;
+        const QString where = QStringLiteral("cell %1: x %2..%3, y %4..%5")
+                                  .arg(col)
+                                  .arg(left)
+                                  .arg(right)
+                                  .arg(top)
+                                  .arg(bottom);
+        if (col == 0)
+            QVERIFY2(left == qRound(client.left() * m_dpr), qPrintable(where));
+        else
+            QVERIFY2(image.pixelColor(left - 1, y) == line, qPrintable(where));
+        if (col + 1 == grid->ColCount())
+            QVERIFY2(
+                right == qRound((client.left() + client.width()) * m_dpr) - 1, qPrintable(where));
+        else
+            QVERIFY2(image.pixelColor(right + 1, y) == line, qPrintable(where));
+        QVERIFY2(top == qRound(client.top() * m_dpr), qPrintable(where));
+        QVERIFY2(bottom == qRound((client.top() + client.height()) * m_dpr) - 1, qPrintable(where));
     }
 }
 

@@ -19,6 +19,19 @@ void describe(QWidget *control, const QString &text)
         control->setAccessibleDescription(text);
 }
 
+QString opponentText(Opponent opponent)
+{
+    switch (opponent) {
+    case Opponent::Known:
+        return QStringLiteral("result known");
+    case Opponent::Picked:
+        return QStringLiteral("already picked");
+    case Opponent::Open:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 void nameControls(TForm1 &form)
@@ -50,6 +63,9 @@ void describeState(TForm1 &form)
             QStringLiteral("Current: %1. Picked: %2")
                 .arg(grid->Cells(grid->Col(), 0),
                     pick < 0 ? QStringLiteral("none") : grid->Cells(pick, 0)));
+        // What the cells are drawn dimmed for.
+        for (int c = 0; c < Puzzle::Players; ++c)
+            grid->setCellDescription(c, 0, opponentText(form.puzzle().opponent(row, c)));
     }
     const auto grids = form.boardGrids();
     for (int r = 0; r < Board::Rows; ++r) {

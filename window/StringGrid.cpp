@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int DefaultColCount = 8;
@@ -77,11 +79,29 @@ private:
     QTransform m_toLogical;
 };
 
+// The device pixels of a cell: from the one after the line before it (or the
+// client's edge) up to the line after it. At a fractional ratio these may
+// reach a pixel beyond the cell's logical rectangle, or stop one short of it.
+QRect cellPixels(const StringGrid &grid, const DeviceGrid &device, int col, int row)
+{
+    const QRect cell = grid.CellRect(col, row);
+    const QRect client = grid.contentsRect();
+    const int line = grid.GridLineWidth();
+    const int left = col == 0 ? device.x(client.left()) : device.x(cell.left() - line) + 1;
+    const int top = row == 0 ? device.y(client.top()) : device.y(cell.top() - line) + 1;
+    const int right
+        = std::min(device.x(cell.left() + cell.width()), device.x(client.left() + client.width()));
+    const int bottom
+        = std::min(device.y(cell.top() + cell.height()), device.y(client.top() + client.height()));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
 } // namespace
 
 StringGrid::StringGrid(QWidget *parent)
     : QFrame(parent)
     , m_cells(DefaultColCount, QVector<QString>(DefaultRowCount))
+    , m_descriptions(m_cells)
     , m_colWidths(DefaultColCount, DefaultColWidth)
     , m_rowHeights(DefaultRowCount, DefaultRowHeight)
     , m_lineColor(192, 192, 192)
@@ -110,6 +130,23 @@ void StringGrid::setCells(int col, int row, const QString &text)
     m_cells[col][row] = text;
     update(CellRect(col, row));
     StringGridAccessible::cellChanged(this, col, row);
+}
+
+QString StringGrid::cellDescription(int col, int row) const
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return QString();
+    return m_descriptions.at(col).at(row);
+}
+
+void StringGrid::setCellDescription(int col, int row, const QString &text)
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return;
+    if (m_descriptions[col][row] == text)
+        return;
+    m_descriptions[col][row] = text;
+    StringGridAccessible::cellDescribed(this, col, row);
 }
 
 void StringGrid::setCol(int col)
@@ -178,6 +215,7 @@ void StringGrid::setColCount(int count)
     count = qMax(0, count);
     m_colWidths.resize(count, DefaultColWidth);
     m_cells.resize(count, QVector<QString>(RowCount()));
+    m_descriptions.resize(count, QVector<QString>(RowCount()));
     m_col = qBound(0, m_col, qMax(0, count - 1));
     if (m_selectedCol >= count)
         m_selectedCol = -1;
@@ -190,8 +228,10 @@ void StringGrid::setRowCount(int count)
 {
     count = qMax(0, count);
     m_rowHeights.resize(count, DefaultRowHeight);
-    for (QVector<QString> &column : m_cells)
-        column.resize(count);
+    for (auto *columns : {&m_cells, &m_descriptions}) {
+        for (QVector<QString> &column : *columns)
+            column.resize(count);
+    }
     m_row = qBound(0, m_row, qMax(0, count - 1));
     updateGeometry();
     update();
@@ -241,6 +281,14 @@ QRect StringGrid::CellRect(int col, int row) const
     return QRect(x, y, m_colWidths.at(col), m_rowHeights.at(row));
 }
 
+void StringGrid::fillCell(QPainter *painter, int col, int row, const QColor &colour) const
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return;
+    const DeviceGrid device(painter->deviceTransform());
+    painter->fillRect(device.toLogical(cellPixels(*this, device, col, row)), colour);
+}
+
 int StringGrid::colAt(const QPoint &pos) const
 {
     const QRect client = contentsRect();
@@ -268,9 +316,11 @@ void StringGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect client = contentsRect();
+    // The frame's lines are one device pixel each: above a ratio of 1 they
+    // leave pixels of its width to this fill.
+    painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.save();
     painter.setClipRect(client);
-    painter.fillRect(client, palette().color(QPalette::Base));
 
     // Each line lies to the right of (below) its cell and runs along the cells
     // only. It is one device pixel at the rounded device position of its
@@ -304,7 +354,7 @@ void StringGrid::paintEvent(QPaintEvent *event)
             if (visible.isEmpty() || !event->region().intersects(visible))
                 continue;
             painter.save();
-            painter.setClipRect(visible);
+            painter.setClipRect(device.toLogical(cellPixels(*this, device, col, row)));
             painter.setFont(font());
             painter.setPen(palette().color(QPalette::Text));
             painter.setBrush(palette().color(QPalette::Base));

@@ -25,6 +25,11 @@ public:
     // A changed cell is scheduled for repainting and announced; an equal text does nothing.
     void setCells(int col, int row, const QString &text);
 
+    // What a screen reader says of a cell besides its string; empty by default.
+    QString cellDescription(int col, int row) const;
+    // A changed description is announced; an equal one does nothing.
+    void setCellDescription(int col, int row, const QString &text);
+
     int Col() const { return m_col; }
     void setCol(int col); // moves the current cell; raises no Click
     int Row() const { return m_row; }
@@ -57,6 +62,9 @@ public:
 
     // The cell's rectangle in widget coordinates, without its grid lines.
     QRect CellRect(int col, int row) const;
+    // Fills every device pixel of a cell up to its grid lines and none of
+    // theirs, at any device pixel ratio, as its DrawCell handler may.
+    void fillCell(QPainter *painter, int col, int row, const QColor &colour) const;
     // The column under a point in widget coordinates, or -1 outside the cells.
     int colAt(const QPoint &pos) const;
     // The row under a point in widget coordinates, or -1 outside the cells.
@@ -72,7 +80,8 @@ signals:
     // click on one cell is one click: its second press raises nothing.
     void Click();
     // Paint one cell. The painter has the grid's font, its text colour as pen
-    // and its background colour as brush.
+    // and its background colour as brush, and is clipped to the cell's device
+    // pixels (see fillCell).
     void DrawCell(QPainter *painter, int col, int row, const QRect &rect);
 
 protected:
@@ -99,6 +108,7 @@ private:
     void drawFocusCue(QPainter &painter);
 
     QVector<QVector<QString>> m_cells; // [col][row]
+    QVector<QVector<QString>> m_descriptions; // [col][row], as m_cells
     QVector<int> m_colWidths;
     QVector<int> m_rowHeights;
     int m_col = 0;

@@ -181,6 +181,11 @@ void StringGridAccessible::cellChanged(StringGrid *grid, int col, int row)
     notifyCell(grid, QAccessible::NameChanged, col, row);
 }
 
+void StringGridAccessible::cellDescribed(StringGrid *grid, int col, int row)
+{
+    notifyCell(grid, QAccessible::DescriptionChanged, col, row);
+}
+
 void StringGridAccessible::currentMoved(StringGrid *grid)
 {
     if (grid->hasFocus())

@@ -49,6 +49,8 @@ public:
 
     // A cell's string changed.
     static void cellChanged(StringGrid *grid, int col, int row);
+    // A cell's description changed.
+    static void cellDescribed(StringGrid *grid, int col, int row);
     // The current cell moved; announced when the grid has the focus.
     static void currentMoved(StringGrid *grid);
     // The selected column moved from `from` to `to` (-1 for none).

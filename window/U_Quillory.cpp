@@ -281,10 +281,19 @@ void TForm1::PlayerGridDrawCell(
     QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect)
 {
     auto *grid = static_cast<StringGrid *>(Sender);
+    const int row = grid == PlayerGrid1 ? 1 : 2;
+    const bool picked = ACol == m_puzzle.pick(row);
     QFont font = Canvas->font();
-    font.setBold((grid == PlayerGrid1 && ACol == m_puzzle.pick1())
-        || (grid == PlayerGrid2 && ACol == m_puzzle.pick2()));
+    font.setBold(picked);
     Canvas->setFont(font);
+    // The pick in the highlight; an opponent that would teach nothing as disabled text.
+    const QPalette &colours = grid->palette();
+    if (picked) {
+        grid->fillCell(Canvas, ACol, ARow, colours.color(QPalette::Highlight));
+        Canvas->setPen(colours.color(QPalette::HighlightedText));
+    } else if (m_puzzle.opponent(row, ACol) != Opponent::Open) {
+        Canvas->setPen(colours.color(QPalette::Disabled, QPalette::Text));
+    }
     Canvas->drawText(Rect.translated(4, 4), Qt::AlignLeft | Qt::AlignTop, grid->Cells(ACol, ARow));
 }
 
