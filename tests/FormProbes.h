@@ -83,9 +83,9 @@ struct CellColours
     int contrast = 0; // between the two
 };
 
-inline CellColours cellColours(const QImage &image, const StringGrid *grid, int col)
+// The colours of the pixels of an area of an image, as of a cell.
+inline CellColours coloursIn(const QImage &image, const QRect &px)
 {
-    const QRect px = cellPixels(image, grid, col).adjusted(1, 1, -1, -1);
     QHash<QRgb, int> counts;
     for (int y = px.top(); y <= px.bottom(); ++y) {
         for (int x = px.left(); x <= px.right(); ++x)
@@ -107,6 +107,11 @@ inline CellColours cellColours(const QImage &image, const StringGrid *grid, int 
         }
     }
     return colours;
+}
+
+inline CellColours cellColours(const QImage &image, const StringGrid *grid, int col)
+{
+    return coloursIn(image, cellPixels(image, grid, col).adjusted(1, 1, -1, -1));
 }
 
 // How each cell of a player row paints now, one character a cell: 'P' filled

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +14,6 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <memory>
 
 // The window at a device pixel ratio above 1: QT_SCALE_FACTOR as CTest sets
@@ -54,23 +52,11 @@ QRect inkBounds(const QImage &image, const QRect &area)
 // the letter's strongest pixel, whatever the two colours.
 QRect letterBounds(const QImage &image, const QRect &cell)
 {
-    QHash<QRgb, int> counts;
-    for (int y = cell.top(); y <= cell.bottom(); ++y) {
-        for (int x = cell.left(); x <= cell.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    }
-    QRgb paper = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > counts.value(paper))
-            paper = it.key();
-    }
-    int contrast = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        contrast = std::max(contrast, colourDistance(QColor(it.key()), QColor(paper)));
+    const CellColours colours = coloursIn(image, cell);
     QRect bounds;
     for (int y = cell.top(); y <= cell.bottom(); ++y) {
         for (int x = cell.left(); x <= cell.right(); ++x) {
-            if (2 * colourDistance(image.pixelColor(x, y), QColor(paper)) > contrast)
+            if (2 * colourDistance(image.pixelColor(x, y), colours.paper) > colours.contrast)
                 bounds |= QRect(x, y, 1, 1);
         }
     }
