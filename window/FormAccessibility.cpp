@@ -63,7 +63,7 @@ void describeState(TForm1 &form)
             QStringLiteral("Current: %1. Picked: %2")
                 .arg(grid->Cells(grid->Col(), 0),
                     pick < 0 ? QStringLiteral("none") : grid->Cells(pick, 0)));
-        // What the cells are drawn dimmed for.
+        // Why a cell is dimmed, if it is.
         for (int c = 0; c < Puzzle::Players; ++c)
             grid->setCellDescription(c, 0, opponentText(form.puzzle().opponent(row, c)));
     }
