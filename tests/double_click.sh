@@ -9,6 +9,7 @@ set -euo pipefail
 
 binary=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/xsession.sh
 source "$here/xsession.sh"
 require_tools Xvfb xdotool import convert
 xsession_start

@@ -1,7 +1,6 @@
 #include "StringGrid.h"
 
-#include "StringGridAccessible.h"
-
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -116,37 +115,37 @@ StringGrid::StringGrid(QWidget *parent)
 
 QString StringGrid::Cells(int col, int row) const
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return QString();
     return m_cells.at(col).at(row);
 }
 
 void StringGrid::setCells(int col, int row, const QString &text)
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return;
     if (m_cells[col][row] == text)
         return;
     m_cells[col][row] = text;
     update(CellRect(col, row));
-    StringGridAccessible::cellChanged(this, col, row);
+    notifyCell(QAccessible::NameChanged, col, row);
 }
 
 QString StringGrid::cellDescription(int col, int row) const
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return QString();
     return m_descriptions.at(col).at(row);
 }
 
 void StringGrid::setCellDescription(int col, int row, const QString &text)
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return;
     if (m_descriptions[col][row] == text)
         return;
     m_descriptions[col][row] = text;
-    StringGridAccessible::cellDescribed(this, col, row);
+    notifyCell(QAccessible::DescriptionChanged, col, row);
 }
 
 void StringGrid::setCol(int col)
@@ -161,7 +160,7 @@ void StringGrid::setRow(int row)
 
 void StringGrid::clickCell(int col, int row)
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return;
     moveCurrent(col, row);
     emit Click();
@@ -175,12 +174,12 @@ void StringGrid::setSelectedCol(int col)
         return;
     const int old = m_selectedCol;
     m_selectedCol = col;
-    StringGridAccessible::selectionMoved(this, old, col);
+    notifySelectionMoved(old, col);
 }
 
 bool StringGrid::moveCurrent(int col, int row)
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return false;
     if (col == m_col && row == m_row)
         return false;
@@ -191,7 +190,7 @@ bool StringGrid::moveCurrent(int col, int row)
         update(old);
         update(CellRect(m_col, m_row));
     }
-    StringGridAccessible::currentMoved(this);
+    notifyCurrentMoved();
     return true;
 }
 
@@ -221,7 +220,7 @@ void StringGrid::setColCount(int count)
         m_selectedCol = -1;
     updateGeometry();
     update();
-    StringGridAccessible::cellsReset(this);
+    notifyCellsReset();
 }
 
 void StringGrid::setRowCount(int count)
@@ -235,7 +234,7 @@ void StringGrid::setRowCount(int count)
     m_row = qBound(0, m_row, qMax(0, count - 1));
     updateGeometry();
     update();
-    StringGridAccessible::cellsReset(this);
+    notifyCellsReset();
 }
 
 void StringGrid::setColWidths(int col, int width)
@@ -269,7 +268,7 @@ int StringGrid::VisibleRowCount() const
 
 QRect StringGrid::CellRect(int col, int row) const
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return QRect();
     const QRect client = contentsRect();
     int x = client.left();
@@ -283,7 +282,7 @@ QRect StringGrid::CellRect(int col, int row) const
 
 void StringGrid::fillCell(QPainter *painter, int col, int row, const QColor &colour) const
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return;
     const DeviceGrid device(painter->deviceTransform());
     painter->fillRect(device.toLogical(cellPixels(*this, device, col, row)), colour);
@@ -316,11 +315,13 @@ void StringGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect client = contentsRect();
-    // The frame's lines are one device pixel each: above a ratio of 1 they
-    // leave pixels of its width to this fill.
-    painter.fillRect(rect(), palette().color(QPalette::Base));
+    // The grid paints every pixel it covers (it is opaque to Qt). Above a
+    // ratio of 1 the frame's lines are thinner than the frame, and what lies
+    // between them shows the window's background, as around any frame.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.save();
     painter.setClipRect(client);
+    painter.fillRect(client, palette().color(QPalette::Base));
 
     // Each line lies to the right of (below) its cell and runs along the cells
     // only. It is one device pixel at the rounded device position of its
@@ -381,13 +382,17 @@ void StringGrid::drawFocusCue(QPainter &painter)
     const int y0 = device.y(cell.top());
     const int y1 = device.y(cell.top() + cell.height()) - 1;
     const QColor colour = palette().color(QPalette::Text);
-    const auto dot
-        = [&](int x, int y) { painter.fillRect(device.toLogical(QRect(x, y, 1, 1)), colour); };
-    for (int x = x0; x <= x1; x += 2) {
+    // Every other pixel round the ring, a checkerboard anchored at the top-left
+    // corner: the dots alternate round the corners too, and the ring closes.
+    const auto dot = [&](int x, int y) {
+        if ((x - x0 + y - y0) % 2 == 0)
+            painter.fillRect(device.toLogical(QRect(x, y, 1, 1)), colour);
+    };
+    for (int x = x0; x <= x1; ++x) {
         dot(x, y0);
         dot(x, y1);
     }
-    for (int y = y0 + 2; y < y1; y += 2) {
+    for (int y = y0 + 1; y < y1; ++y) {
         dot(x0, y);
         dot(x1, y);
     }
@@ -497,5 +502,55 @@ void StringGrid::focusInEvent(QFocusEvent *event)
     QFrame::focusInEvent(event);
     // A reader lands on the current cell: announced after Qt announces the grid.
     QMetaObject::invokeMethod(
-        this, [this] { StringGridAccessible::currentMoved(this); }, Qt::QueuedConnection);
+        this, [this] { notifyCurrentMoved(); }, Qt::QueuedConnection);
+}
+
+void StringGrid::notifyCell(QAccessible::Event type, int col, int row)
+{
+    if (!QAccessible::isActive() || !isCell(col, row))
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(row * ColCount() + col);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StringGrid::notifyCurrentMoved()
+{
+    if (hasFocus())
+        notifyCell(QAccessible::Focus, m_col, m_row);
+}
+
+void StringGrid::notifySelectionMoved(int from, int to)
+{
+    for (int row = 0; row < RowCount(); ++row) {
+        notifySelected(from, row);
+        notifyCell(QAccessible::SelectionRemove, from, row);
+        notifySelected(to, row);
+        notifyCell(QAccessible::SelectionAdd, to, row);
+    }
+}
+
+void StringGrid::notifySelected(int col, int row)
+{
+    if (!QAccessible::isActive() || !isCell(col, row))
+        return;
+    QAccessible::State selected;
+    selected.selected = true;
+    QAccessibleStateChangeEvent event(this, selected);
+    event.setChild(row * ColCount() + col);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StringGrid::notifyCellsReset()
+{
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    if (QAccessible::isActive()) {
+        QAccessible::updateAccessibility(&event); // the table drops its cells
+        return;
+    }
+    // Cells made while no client listened must go all the same.
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this)) {
+        if (QAccessibleTableInterface *table = iface->tableInterface())
+            table->modelChange(&event);
+    }
 }
