@@ -12,6 +12,10 @@ build_dir=${1:-build}
 scripts/setup.sh --for screenshot "$build_dir" >/dev/null
 binary=$build_dir/window/quillory
 mkdir -p docs/screenshots
+# The program keeps its games in a data folder of this run's own.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch/data
 
 # Runs on the virtual display: start the program, play a few matches by
 # mouse, pick one more player in the first row (column `last`), and capture
@@ -72,8 +76,8 @@ capture docs/screenshots/pick-light.png 0
 
 # A dark palette as a desktop sets it: Qt reads a KDE colour scheme (Breeze
 # Dark's main colours) and the style from kdeglobals.
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
+config=$scratch/config
+mkdir "$config"
 cat >"$config/kdeglobals" <<'COLOURS'
 [KDE]
 widgetStyle=Fusion
