@@ -14,11 +14,14 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
-// Queues a left click at `pos` of `widget` as the window system would: it is
-// delivered when the program next processes window-system input.
-inline void queueClick(QWidget *widget, QPoint pos)
+// Queues a press or release of the left button at `pos` of `widget` as the
+// window system would: it is delivered when the program next processes
+// window-system input. A timestamp (in ms) lets Qt tell a double click.
+inline void queueButton(
+    QWidget *widget, QPoint pos, QEvent::Type type, std::optional<ulong> timestamp = {})
 {
     using Async = QWindowSystemInterface::AsynchronousDelivery;
     QWindow *window = widget->window()->windowHandle();
@@ -27,10 +30,19 @@ inline void queueClick(QWidget *widget, QPoint pos)
     const qreal dpr = window->devicePixelRatio();
     const QPointF at = QPointF(local) * dpr;
     const QPointF global = QPointF(window->mapToGlobal(local)) * dpr;
-    QWindowSystemInterface::handleMouseEvent<Async>(
-        window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<Async>(
-        window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    if (timestamp)
+        QWindowSystemInterface::handleMouseEvent<Async>(
+            window, *timestamp, at, global, held, Qt::LeftButton, type);
+    else
+        QWindowSystemInterface::handleMouseEvent<Async>(
+            window, at, global, held, Qt::LeftButton, type);
+}
+
+inline void queueClick(QWidget *widget, QPoint pos, std::optional<ulong> timestamp = {})
+{
+    queueButton(widget, pos, QEvent::MouseButtonPress, timestamp);
+    queueButton(widget, pos, QEvent::MouseButtonRelease, timestamp);
 }
 
 // Queues a key press and release to the window of `widget`, as the window system would.

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class TestFormInput : public QObject
 {
@@ -35,6 +36,8 @@ private slots:
     void shortcutAfterVerdictWaits_data();
     void shortcutAfterVerdictWaits();
     void hintWaitsForTheMatch();
+    void doubleClickPicksOnce_data();
+    void doubleClickPicksOnce();
 
 private:
     // Queues the input a row names: "click New players" or a key sequence.
@@ -223,9 +226,80 @@ void TestFormInput::hintWaitsForTheMatch()
     QTimer::singleShot(0, this, queueDuringMatch);
     playMatch(*m_form, 0, 1);
     QTRY_COMPARE(panel->text(),
-        QStringLiteral("20160 orders still fit the results: at least 15 more matches. "
+        QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
                        "Try C against D."));
     QCOMPARE(m_form->puzzle().matchCount(), 1);
+}
+
+void TestFormInput::doubleClickPicksOnce_data()
+{
+    // Each gesture on the player rows, a second after the one before: "double
+    // 2B" double-clicks B in row 2; "click 1C" clicks C in row 1; "edges 1C 1D"
+    // clicks the last pixel of C and then, at once, the first of D, three
+    // pixels apart, which Qt counts as a double click.
+    QTest::addColumn<QStringList>("gestures");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<int>("pick1");
+    QTest::addColumn<int>("pick2");
+
+    const QString ab = QStringLiteral("Match 1: Player A over Player B");
+    QTest::newRow("double clicks on A, B, C and D")
+        << QStringList {"double 1A", "double 2B", "double 1C", "double 2D"}
+        << QStringList {ab, "Match 2: Player C over Player D"} << -1 << -1;
+    QTest::newRow("a double click that plays a match")
+        << QStringList {"click 1A", "double 2B"} << QStringList {ab} << -1 << -1;
+    QTest::newRow("a double click on a pick")
+        << QStringList {"double 1A", "click 2B"} << QStringList {ab} << -1 << -1;
+    QTest::newRow("quick clicks either side of a line")
+        << QStringList {"edges 1C 1D"} << QStringList {} << 3 << -1;
+    QTest::newRow("a second click on the same cell, later")
+        << QStringList {"click 1A", "click 2B", "click 2B"} << QStringList {ab} << -1 << 1;
+    QTest::newRow("a click during the match waits for it")
+        << QStringList {"click 1A", "click 2B", "click 1C"} << QStringList {ab} << 2 << -1;
+}
+
+void TestFormInput::doubleClickPicksOnce()
+{
+    // The window system delivers a double click as press, release, double
+    // click, release: the second press on the same cell picks nothing, even
+    // when the first has played a match meanwhile.
+    QFETCH(QStringList, gestures);
+    QFETCH(QStringList, log);
+    QFETCH(int, pick1);
+    QFETCH(int, pick2);
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
+
+    // Far ahead of any time stamp Qt has seen, so no earlier press pairs with these.
+    ulong time = 1'000'000'000;
+    const auto cell = [this](const QString &where) {
+        StringGrid *grid = where[0] == u'1' ? PlayerGrid1(*m_form) : PlayerGrid2(*m_form);
+        return std::pair(grid, grid->CellRect(where[1].unicode() - 'A', 0));
+    };
+    for (const QString &gesture : gestures) {
+        const QStringList words = gesture.split(u' ');
+        const auto [grid, rect] = cell(words[1]);
+        if (words[0] == QLatin1String("double")) {
+            queueClick(grid, rect.center(), time);
+            queueClick(grid, rect.center(), time + 100);
+        } else if (words[0] == QLatin1String("edges")) {
+            const auto [next, nextRect] = cell(words[2]);
+            queueClick(grid, QPoint(rect.right(), rect.center().y()), time);
+            queueClick(next, QPoint(nextRect.left(), nextRect.center().y()), time + 100);
+        } else {
+            queueClick(grid, rect.center(), time);
+        }
+        time += 1000;
+    }
+    QWindowSystemInterface::flushWindowSystemEvents();
+    // What waited for a match goes on over the next turns of the event loop.
+    QTRY_VERIFY(!m_form->platform().inputWaits());
+
+    QStringList shown;
+    for (int i = 0; i < ListBox1(*m_form)->count(); ++i)
+        shown << ListBox1(*m_form)->item(i)->text();
+    QCOMPARE(shown, log);
+    QCOMPARE(m_form->puzzle().pick1(), pick1);
+    QCOMPARE(m_form->puzzle().pick2(), pick2);
 }
 
 QTEST_MAIN(TestFormInput)

@@ -41,6 +41,8 @@ public:
     void release();
     // Hands nothing on until the next release(): a handler is running.
     void wait();
+    // Whether input is held or still being handed on.
+    bool holding() const { return m_holding; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

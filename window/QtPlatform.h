@@ -48,6 +48,8 @@ public:
     bool closeAsked() const { return m_closeAsked; }
     // To be called by the window when a handler of its own has returned.
     void handlerReturned();
+    // Whether input that waited is still being handed on.
+    bool inputWaits() const { return m_input.holding(); }
 
 private:
     QWidget &m_window;
