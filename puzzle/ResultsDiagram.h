@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Results.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class Puzzle;
+
+// What the results of an attempt show, laid out as a diagram: the players as
+// nodes in levels, the stronger above, and a line for each result that does not
+// follow from the others. A player's level is the length of the longest chain
+// of known winners above it; players with no result sit apart in a last row.
+// Nodes lie on a grid of width() columns and rows() rows: each row is centred,
+// so a node's column may fall halfway between two.
+class ResultsDiagram
+{
+public:
+    static constexpr int Players = Results::Players;
+    static inline const std::string CompleteText = "Ranking complete";
+    static inline const std::string NoResultText = "no result yet";
+
+    struct Line
+    {
+        int stronger;
+        int weaker;
+        bool operator==(const Line &) const = default;
+    };
+
+    explicit ResultsDiagram(const Results &results);
+
+    // What the window draws for a puzzle: the attempt's results, or once the
+    // ranking is done (by a verdict or a solve) the order the board holds.
+    static Results shownResults(const Puzzle &puzzle);
+
+    // The levels from the strongest down, each its players left to right.
+    const std::vector<std::vector<int>> &levels() const { return m_levels; }
+    // The players with no result, A to H.
+    const std::vector<int> &apart() const { return m_apart; }
+    // The results not implied by the others, stronger first, in A..H order.
+    const std::vector<Line> &lines() const { return m_lines; }
+    // Whether the results fix the order: then the levels are one column.
+    bool complete() const { return m_complete; }
+
+    // The grid the nodes lie on: the levels, then the row apart if any.
+    int rows() const;
+    int width() const;
+    // A player's row, and its column from the left edge of the grid.
+    int row(int player) const { return m_row[player]; }
+    double column(int player) const { return m_column[player]; }
+    // Lines that cross, or that pass through a node on their way.
+    int crossings() const;
+
+    // "beats B, C, F; beaten by A", as the results say taken together, or
+    // "no result yet".
+    std::string description(int player) const;
+
+    // Whether the player's result against `pick` is known (never for the pick
+    // itself or no pick).
+    bool settled(int player, int pick) const;
+
+private:
+    void placeRows();
+    void orderByBarycentre();
+    double barycentre(int player, bool above) const;
+
+    Results m_results;
+    std::vector<std::vector<int>> m_levels;
+    std::vector<int> m_apart;
+    std::vector<Line> m_lines;
+    std::array<int, Players> m_row {};
+    std::array<double, Players> m_column {};
+    bool m_complete = false;
+};
