@@ -10,3 +10,5 @@ class QWidget;
 // button's tooltip names its key.
 void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver,
     const std::function<void()> &hint);
+// D and Shift+D call `toggle`, which opens or closes the "Known results" window.
+void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggle);

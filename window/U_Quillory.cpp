@@ -4,6 +4,7 @@
 #include "FormAccessibility.h"
 #include "GameShortcuts.h"
 #include "HintPanel.h"
+#include "KnownResultsWindow.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
@@ -74,6 +75,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
     addGameShortcuts(this, NewBtn, RestartBtn, [this] { showHint(); });
+    m_knownResults = new KnownResultsWindow(this);
+    addKnownResultsShortcut(this, [this] { m_knownResults->toggle(); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
@@ -350,6 +353,7 @@ void TForm1::mirror()
     }
     mirrorLog();
     describeState(*this);
+    m_knownResults->showPuzzle(m_puzzle);
 }
 
 void TForm1::mirrorLog()

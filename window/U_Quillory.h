@@ -10,6 +10,7 @@
 #include <array>
 
 class HintPanel;
+class KnownResultsWindow;
 class QEvent;
 class QLabel;
 class QListWidget;
@@ -75,6 +76,8 @@ public:
 
     Puzzle &puzzle() { return m_puzzle; }
     QtPlatform &platform() { return m_platform; }
+    // The "Known results" window, which D opens and closes.
+    KnownResultsWindow *knownResults() const { return m_knownResults; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -97,6 +100,7 @@ private:
     Puzzle m_puzzle;
     std::array<StringGrid *, Board::Rows> RankGrids {};
     HintPanel *m_hintPanel = nullptr;
+    KnownResultsWindow *m_knownResults = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
     bool m_shown = false;
     QMetaObject::Connection m_focusWatch;
