@@ -7,7 +7,8 @@
 
 namespace {
 
-// How close a line may pass to a node it does not join, in columns.
+// How close a straight line may pass to a node it does not join before the
+// order counts it as a crossing, in columns.
 constexpr double NodeClearance = 0.3;
 
 struct Point
@@ -103,6 +104,7 @@ ResultsDiagram::ResultsDiagram(const Results &results)
 
     placeRows();
     orderByBarycentre();
+    bendLines();
 }
 
 Results ResultsDiagram::shownResults(const Puzzle &puzzle)
@@ -190,6 +192,40 @@ void ResultsDiagram::orderByBarycentre()
     }
     m_levels = best;
     placeRows();
+}
+
+// A node between the ends of a line that lies too close to its straight course
+// pushes the curve away; the node that needs the widest bend decides it.
+void ResultsDiagram::bendLines()
+{
+    for (Line &line : m_lines) {
+        const double top = m_row[line.stronger];
+        const double bottom = m_row[line.weaker];
+        for (int p = 0; p < Players; ++p) {
+            if (m_row[p] <= top || m_row[p] >= bottom)
+                continue;
+            const double t = (m_row[p] - top) / (bottom - top);
+            const double straight
+                = m_column[line.stronger] + (m_column[line.weaker] - m_column[line.stronger]) * t;
+            const double off = straight - m_column[p];
+            if (std::abs(off) >= Clearance)
+                continue;
+            // The curve's offset at t is 2t(1 - t) times the bend.
+            const double push = (off < 0 ? -1 : 1) * (Clearance - std::abs(off));
+            const double bend = push / (2 * t * (1 - t));
+            if (std::abs(bend) > std::abs(line.bend))
+                line.bend = bend;
+        }
+    }
+}
+
+double ResultsDiagram::columnAt(const Line &line, double row) const
+{
+    const double top = m_row[line.stronger];
+    const double bottom = m_row[line.weaker];
+    const double t = (row - top) / (bottom - top);
+    return m_column[line.stronger] + (m_column[line.weaker] - m_column[line.stronger]) * t
+        + 2 * t * (1 - t) * line.bend;
 }
 
 int ResultsDiagram::crossings() const

@@ -21,11 +21,17 @@ public:
     static inline const std::string CompleteText = "Ranking complete";
     static inline const std::string NoResultText = "no result yet";
 
+    // How far a line's curve passes beside a node it does not join, in columns.
+    static constexpr double Clearance = 0.45;
+
+    // A line is drawn as a quadratic curve: `bend` moves its middle control
+    // point sideways, in columns, off the straight course that would run
+    // through a node between its ends. 0 for a straight line.
     struct Line
     {
         int stronger;
         int weaker;
-        bool operator==(const Line &) const = default;
+        double bend = 0;
     };
 
     explicit ResultsDiagram(const Results &results);
@@ -49,8 +55,10 @@ public:
     // A player's row, and its column from the left edge of the grid.
     int row(int player) const { return m_row[player]; }
     double column(int player) const { return m_column[player]; }
-    // Lines that cross, or that pass through a node on their way.
+    // Straight lines that cross, or that pass through a node on their way.
     int crossings() const;
+    // Where a line's curve is at a row between its ends, as a column.
+    double columnAt(const Line &line, double row) const;
 
     // "beats B, C, F; beaten by A", as the results say taken together, or
     // "no result yet".
@@ -64,6 +72,7 @@ private:
     void placeRows();
     void orderByBarycentre();
     double barycentre(int player, bool above) const;
+    void bendLines();
 
     Results m_results;
     std::vector<std::vector<int>> m_levels;

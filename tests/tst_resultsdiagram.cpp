@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -75,39 +76,44 @@ void TestResultsDiagram::diagram_data()
     QTest::addColumn<QString>("apart");
     QTest::addColumn<QString>("lines");
     QTest::addColumn<bool>("complete");
+    QTest::addColumn<int>("crossings"); // a straight line through a node counts
 
     QTest::newRow("none") << QStringList {} << ""
                           << "ABCDEFGH"
-                          << "" << false;
+                          << "" << false << 0;
     QTest::newRow("one result") << QStringList {"AB"} << "A|B"
                                 << "CDEFGH"
-                                << "AB" << false;
+                                << "AB" << false << 0;
     QTest::newRow("a chain of eight")
         << QStringList {"DE", "AB", "FG", "BC", "EF", "CD", "GH"} << "A|B|C|D|E|F|G|H"
         << ""
-        << "AB BC CD DE EF FG GH" << true;
+        << "AB BC CD DE EF FG GH" << true << 0;
     QTest::newRow("two separate chains") << QStringList {"AB", "BC", "DE"} << "AD|BE|C"
                                          << "FGH"
-                                         << "AB BC DE" << false;
+                                         << "AB BC DE" << false << 0;
     // A over D follows through B (and C): no line of its own.
     QTest::newRow("a diamond") << QStringList {"AB", "AC", "BD", "CD"} << "A|BC|D"
                                << "EFGH"
-                               << "AB AC BD CD" << false;
+                               << "AB AC BD CD" << false << 0;
     // In A..H order the lines A-D and B-C cross; sorted by where they lead, they do not.
     QTest::newRow("crossing undone") << QStringList {"AD", "BC"} << "AB|DC"
                                      << "EFGH"
-                                     << "AD BC" << false;
+                                     << "AD BC" << false << 0;
     // The board's [C A B] [C D] [H F E] [H G] [F A]: H over F over A over B is known.
     QTest::newRow("seven matches")
         << QStringList {"CA", "AB", "CD", "HF", "FE", "HG", "FA"} << "CH|DFG|AE|B"
         << ""
-        << "AB CA CD FA FE HF HG" << false;
+        << "AB CA CD FA FE HF HG" << false << 0;
+    // A over C runs past D, which stands alone between them.
+    QTest::newRow("a line past a node") << QStringList {"AC", "BD", "DC"} << "AB|D|C"
+                                        << "EFGH"
+                                        << "AC BD DC" << false << 1;
     // H C A F B E D G, with three results that follow from the others.
     QTest::newRow("results that fix the order")
         << QStringList {"FB", "HA", "HC", "DG", "BE", "CA", "AF", "FE", "ED", "BG"}
         << "H|C|A|F|B|E|D|G"
         << ""
-        << "AF BE CA DG ED FB HC" << true;
+        << "AF BE CA DG ED FB HC" << true << 0;
 }
 
 void TestResultsDiagram::diagram()
@@ -117,13 +123,27 @@ void TestResultsDiagram::diagram()
     QFETCH(QString, apart);
     QFETCH(QString, lines);
     QFETCH(bool, complete);
+    QFETCH(int, crossings);
 
     const ResultsDiagram diagram(resultsOf(results));
     QCOMPARE(levelsOf(diagram), levels);
     QCOMPARE(letters(diagram.apart()), apart);
     QCOMPARE(linesOf(diagram), sorted(lines));
     QCOMPARE(diagram.complete(), complete);
-    QCOMPARE(diagram.crossings(), 0);
+    // Lines keep clear of the nodes between their ends.
+    for (const auto &line : diagram.lines()) {
+        for (int p = 0; p < ResultsDiagram::Players; ++p) {
+            const int r = diagram.row(p);
+            if (r <= diagram.row(line.stronger) || r >= diagram.row(line.weaker))
+                continue;
+            QVERIFY2(std::abs(diagram.columnAt(line, r) - diagram.column(p))
+                    >= ResultsDiagram::Clearance - 1e-9,
+                qPrintable(letters({line.stronger, line.weaker}) + " past " + QChar(u'A' + p)));
+        }
+        if (diagram.row(line.weaker) == diagram.row(line.stronger) + 1)
+            QCOMPARE(line.bend, 0.0);
+    }
+    QCOMPARE(diagram.crossings(), crossings);
 
     // Every player has one place: rows from the top, the row apart last, each row centred.
     const int levelCount = int(diagram.levels().size());

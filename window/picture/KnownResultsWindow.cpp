@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 #include <QPen>
 #include <QScreen>
@@ -21,6 +22,8 @@ constexpr int Players = ResultsDiagram::Players;
 constexpr qreal NodeRadius = 0.32;
 // The strip for a caption, in rows.
 constexpr qreal CaptionRows = 0.6;
+// Of a column's width.
+constexpr qreal MaxRowHeight = 1.5;
 const QString NoResultCaption = QStringLiteral("No result yet");
 
 } // namespace
@@ -99,8 +102,11 @@ KnownResultsWindow::Grid KnownResultsWindow::grid() const
     g.area = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
     const bool captioned = m_diagram.complete() || !m_diagram.apart().empty();
     const qreal rows = m_diagram.rows() + (captioned ? CaptionRows : 0);
-    g.rowHeight = g.area.height() / std::max<qreal>(rows, 1);
     g.colWidth = g.area.width() / std::max(m_diagram.width(), 1);
+    // Rows no taller than the nodes need, centred in the window.
+    g.rowHeight = std::min(g.area.height() / std::max<qreal>(rows, 1), MaxRowHeight * g.colWidth);
+    const qreal spare = g.area.height() - rows * g.rowHeight;
+    g.area.adjust(0, spare / 2, 0, -spare / 2);
     g.apartGap = m_diagram.apart().empty() ? 0 : CaptionRows * g.rowHeight;
     g.radius = NodeRadius * std::min(g.colWidth, g.rowHeight);
     return g;
@@ -139,8 +145,14 @@ void KnownResultsWindow::paintEvent(QPaintEvent *event)
     const Grid g = grid();
 
     painter.setPen(QPen(palette().color(QPalette::WindowText), std::max(1.0, g.radius * 0.08)));
-    for (const ResultsDiagram::Line &line : m_diagram.lines())
-        painter.drawLine(nodeCentre(line.stronger), nodeCentre(line.weaker));
+    painter.setBrush(Qt::NoBrush);
+    for (const ResultsDiagram::Line &line : m_diagram.lines()) {
+        const QPointF from = nodeCentre(line.stronger);
+        const QPointF to = nodeCentre(line.weaker);
+        QPainterPath path(from);
+        path.quadTo((from + to) / 2 + QPointF(line.bend * g.colWidth, 0), to);
+        painter.drawPath(path);
+    }
     for (int p = 0; p < Players; ++p)
         drawNode(painter, p, g.radius);
 
