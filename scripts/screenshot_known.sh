@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Makes docs/screenshots/known-{0,5,10,end}-{light,dark}.png: the "Known
+# results" window after 0, 5 and 10 matches and at the end of one game by
+# mouse, under Xvfb with a window manager; once in the default palette and once
+# in Fusion with a dark palette, which the program takes from the desktop's
+# colour settings as any Qt program does (here a KDE colour file).
+# Usage: scripts/screenshot_known.sh [build-dir]   (default build/)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+build_dir=${1:-build}
+scripts/setup.sh --for screenshot "$build_dir" >/dev/null
+binary=$(realpath "$build_dir/window/quillory")
+out=docs/screenshots
+mkdir -p "$out"
+
+# Room on both sides of the main window for the picture.
+export XSESSION_SCREEN=1600x1000x24
+source tests/xsession.sh
+require_tools Xvfb openbox xdotool xprop xwininfo import mogrify
+xsession_start --wm
+
+dark_config=$xsession_work/dark
+mkdir -p "$dark_config"
+cat >"$dark_config/kdeglobals" <<'COLOURS'
+[Colors:Window]
+BackgroundNormal=42,46,50
+ForegroundNormal=232,234,236
+ForegroundInactive=128,134,140
+[Colors:View]
+BackgroundNormal=30,33,36
+ForegroundNormal=232,234,236
+ForegroundInactive=128,134,140
+[Colors:Button]
+BackgroundNormal=52,57,62
+ForegroundNormal=232,234,236
+ForegroundInactive=128,134,140
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=20,22,24
+COLOURS
+
+window_named() {
+    local name=$1 wid=""
+    for _ in $(seq 100); do
+        wid=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    [ -n "$wid" ] || { echo "no window '$name'" >&2; exit 1; }
+    echo "$wid"
+}
+
+# Plays one game and captures the picture at the four points, with the
+# palette's name in the files' names.
+play_and_capture() {
+    local palette=$1
+    shift
+    "$@" &
+    local pid=$!
+    trap 'kill "$pid" 2>/dev/null || true; xsession_stop' EXIT
+    local main picture X Y
+    main=$(window_named 'The Quillory')
+    sleep 1
+    xdotool windowactivate --sync "$main"
+    # The client area's place on the screen, under the window manager's frame.
+    X=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ { print $NF }')
+    Y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ { print $NF }')
+    xdotool key d
+    picture=$(window_named 'Known results.*')
+    sleep 0.5
+    capture() {
+        xdotool mousemove $((X + 620)) $((Y + 10))
+        sleep 0.4
+        import -window "$picture" "$out/known-$1-$palette.png"
+    }
+    # Cell centres: the player rows lie at (96, 167) and (96, 223); each has a
+    # 2 px frame and 24 px cells with a 1 px line after each.
+    pick() {
+        local row=$1 col=$2 top
+        if [ "$row" -eq 1 ]; then top=167; else top=223; fi
+        xdotool mousemove $((X + 96 + 2 + 25 * col + 12)) $((Y + top + 2 + 12)) click 1
+        sleep 0.2
+    }
+    match() {
+        pick 1 "$1"
+        pick 2 "$2"
+        sleep 0.8 # each match pauses half a second
+    }
+    # The verdict box shares the main window's title.
+    finished() {
+        [ "$(xdotool search --onlyvisible --name '^The Quillory$' 2>/dev/null | wc -l)" -ge 2 ]
+    }
+
+    capture 0
+    match 0 1
+    match 2 3
+    match 4 5
+    match 6 7
+    match 0 2
+    pick 1 4 # E picked: the players known against it dim
+    capture 5
+    pick 2 6
+    sleep 0.8
+    match 0 4
+    match 1 2
+    match 5 7
+    match 3 6
+    capture 10
+    # Then every pair in turn, until the results fix the order.
+    local a b
+    for a in 0 1 2 3 4 5 6; do
+        for b in $(seq $((a + 1)) 7); do
+            finished && break 2
+            match "$a" "$b"
+        done
+    done
+    finished || { echo "the game did not end" >&2; kill "$pid"; return 1; }
+    capture end
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    trap xsession_stop EXIT
+}
+
+play_and_capture light "$binary"
+XDG_CONFIG_HOME=$dark_config XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
+    play_and_capture dark "$binary" -style Fusion
+# Small files: the palette of each picture, no metadata.
+for f in "$out"/known-*.png; do
+    mogrify -strip -define png:compression-level=9 "$f"
+done
+ls -l "$out"/known-*.png
