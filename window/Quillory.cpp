@@ -1,12 +1,23 @@
+#include "CommandLine.h"
 #include "U_Quillory.h"
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 TForm1 *Form1 = nullptr;
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    CommandLine commandLine;
+    if (const auto status = commandLine.process(arguments))
+        return *status;
+    if (const auto status = commandLine.checkDisplay())
+        return *status;
+
     QApplication app(argc, argv);
     // Titles the verdict box; equal to the caption, so the window title stays as it is.
     QApplication::setApplicationDisplayName(QStringLiteral("The Quillory"));
