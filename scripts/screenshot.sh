@@ -9,6 +9,7 @@ build_dir=${1:-build}
 scripts/setup.sh --for screenshot "$build_dir" >/dev/null
 binary=$build_dir/window/quillory
 mkdir -p docs
+source scripts/mouse_play.sh
 
 # Runs on the virtual display: start the program, play a few matches by
 # mouse, pick one more player, and capture the window.
@@ -29,19 +30,6 @@ play_and_capture() {
 
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    # Cell centres: the player rows lie at (96, 167) and (96, 223); each has a
-    # 2 px frame and 24 px cells with a 1 px line after each.
-    pick() {
-        local row=$1 col=$2 top
-        if [ "$row" -eq 1 ]; then top=167; else top=223; fi
-        xdotool mousemove $((X + 96 + 2 + 25 * col + 12)) $((Y + top + 2 + 12)) click 1
-        sleep 0.2
-    }
-    match() {
-        pick 1 "$1"
-        pick 2 "$2"
-        sleep 0.8 # each match pauses half a second
-    }
     match 0 1 # A against B
     match 2 3 # C against D
     match 4 5 # E against F
@@ -57,5 +45,5 @@ play_and_capture() {
 }
 
 xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash -c "$(declare -f play_and_capture); play_and_capture \"\$@\"" _ "$binary" docs/screenshot.png
+    bash -c "$(declare -f play_and_capture pick match); play_and_capture \"\$@\"" _ "$binary" docs/screenshot.png
 echo "Wrote docs/screenshot.png"

@@ -17,6 +17,7 @@ mkdir -p "$out"
 # Room on both sides of the main window for the picture.
 export XSESSION_SCREEN=1600x1000x24
 source tests/xsession.sh
+source scripts/mouse_play.sh
 require_tools Xvfb openbox xdotool xprop xwininfo import mogrify
 xsession_start --wm
 
@@ -40,17 +41,6 @@ BackgroundNormal=61,174,233
 ForegroundNormal=20,22,24
 COLOURS
 
-window_named() {
-    local name=$1 wid=""
-    for _ in $(seq 100); do
-        wid=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$wid" ] && break
-        sleep 0.1
-    done
-    [ -n "$wid" ] || { echo "no window '$name'" >&2; exit 1; }
-    echo "$wid"
-}
-
 # Plays one game and captures the picture at the four points, with the
 # palette's name in the files' names.
 play_and_capture() {
@@ -60,32 +50,21 @@ play_and_capture() {
     local pid=$!
     trap 'kill "$pid" 2>/dev/null || true; xsession_stop' EXIT
     local main picture X Y
-    main=$(window_named 'The Quillory')
+    main=$(xsession_window '^The Quillory$')
+    [ -n "$main" ] || { echo "the window did not appear" >&2; exit 1; }
     sleep 1
     xdotool windowactivate --sync "$main"
     # The client area's place on the screen, under the window manager's frame.
     X=$(xwininfo -id "$main" | awk '/Absolute upper-left X/ { print $NF }')
     Y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y/ { print $NF }')
     xdotool key d
-    picture=$(window_named 'Known results.*')
+    picture=$(xsession_window '^Known results')
+    [ -n "$picture" ] || { echo "D opened no 'Known results' window" >&2; exit 1; }
     sleep 0.5
     capture() {
         xdotool mousemove $((X + 620)) $((Y + 10))
         sleep 0.4
         import -window "$picture" "$out/known-$1-$palette.png"
-    }
-    # Cell centres: the player rows lie at (96, 167) and (96, 223); each has a
-    # 2 px frame and 24 px cells with a 1 px line after each.
-    pick() {
-        local row=$1 col=$2 top
-        if [ "$row" -eq 1 ]; then top=167; else top=223; fi
-        xdotool mousemove $((X + 96 + 2 + 25 * col + 12)) $((Y + top + 2 + 12)) click 1
-        sleep 0.2
-    }
-    match() {
-        pick 1 "$1"
-        pick 2 "$2"
-        sleep 0.8 # each match pauses half a second
     }
     # The verdict box shares the main window's title.
     finished() {

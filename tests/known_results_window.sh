@@ -17,15 +17,6 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-window_named() {
-    local wid=""
-    for _ in $(seq 100); do
-        wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$wid" ] && break
-        sleep 0.1
-    done
-    echo "$wid"
-}
 # x, y, width and height of a window's frame on the screen.
 frame_of() {
     xwininfo -frame -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
@@ -34,13 +25,13 @@ frame_of() {
 
 "$program" &
 pid=$!
-main=$(window_named '^The Quillory$')
+main=$(xsession_window '^The Quillory$')
 [ -n "$main" ] || fail "the main window did not appear"
 xdotool windowactivate --sync "$main"
 sleep 0.5
 
 xdotool key d
-picture=$(window_named '^Known results')
+picture=$(xsession_window '^Known results')
 [ -n "$picture" ] || fail "D opened no 'Known results' window"
 sleep 0.5
 read -r mx my mw mh < <(frame_of "$main")
@@ -60,12 +51,12 @@ done
 [ -z "$(xdotool search --onlyvisible --name '^Known results' 2>/dev/null)" ] \
     || fail "the close button left the picture open"
 kill -0 "$pid" 2>/dev/null || fail "closing the picture ended the game"
-[ -n "$(window_named '^The Quillory$')" ] || fail "closing the picture closed the main window"
+[ -n "$(xsession_window '^The Quillory$')" ] || fail "closing the picture closed the main window"
 echo "close button: the picture closes, the game goes on"
 
 xdotool windowactivate --sync "$main"
 xdotool key d
-[ -n "$(window_named '^Known results')" ] || fail "D did not open the picture again"
+[ -n "$(xsession_window '^Known results')" ] || fail "D did not open the picture again"
 xdotool key ctrl+q
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break

@@ -1,4 +1,5 @@
 #include "Beside.h"
+#include "DiagramText.h"
 #include "FormProbes.h"
 #include "KnownResultsWindow.h"
 #include "StringGrid.h"
@@ -17,22 +18,6 @@
 // QT_SCALE_FACTOR gives (CTest runs it at 1, 2 and 1.25).
 
 namespace {
-
-QString letters(const std::vector<int> &players)
-{
-    QString text;
-    for (int p : players)
-        text += QChar(u'A' + p);
-    return text;
-}
-
-QString levelsOf(const ResultsDiagram &diagram)
-{
-    QStringList levels;
-    for (const auto &level : diagram.levels())
-        levels << letters(level);
-    return levels.join(u'|');
-}
 
 int distance(const QColor &a, const QColor &b)
 {

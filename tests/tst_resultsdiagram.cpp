@@ -1,3 +1,4 @@
+#include "DiagramText.h"
 #include "FakePlatform.h"
 #include "Puzzle.h"
 #include "Results.h"
@@ -18,23 +19,6 @@ Results resultsOf(const QStringList &matches)
     for (const QString &m : matches)
         results.add(m[0].unicode() - 'A', m[1].unicode() - 'A');
     return results;
-}
-
-QString letters(const std::vector<int> &players)
-{
-    QString text;
-    for (int p : players)
-        text += QChar(u'A' + p);
-    return text;
-}
-
-// "AD|BE|C": the levels from the top, each left to right.
-QString levelsOf(const ResultsDiagram &diagram)
-{
-    QStringList levels;
-    for (const auto &level : diagram.levels())
-        levels << letters(level);
-    return levels.join(u'|');
 }
 
 // "AB BC": the lines as stronger and weaker, sorted.
