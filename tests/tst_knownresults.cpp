@@ -1,5 +1,6 @@
 #include "Beside.h"
 #include "DiagramText.h"
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "KnownResultsWindow.h"
 #include "StringGrid.h"
@@ -70,10 +71,7 @@ private:
     {
         QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
     }
-    StringGrid *row(int r) const
-    {
-        return m_form->findChild<StringGrid *>(r == 1 ? "PlayerGrid1" : "PlayerGrid2");
-    }
+    StringGrid *row(int r) const { return r == 1 ? PlayerGrid1(*m_form) : PlayerGrid2(*m_form); }
     void match(int first, int second)
     {
         click(row(1), first);
@@ -164,20 +162,20 @@ void TestKnownResults::followsTheAttempt()
     QCOMPARE(levelsOf(w->diagram()), QStringLiteral("B|C|E"));
     const QImage before = w->grab().toImage();
 
-    f.findChild<QPushButton *>("RestartBtn")->click();
+    RestartBtn(f)->click();
     QCOMPARE(w->diagram().levels().size(), 0u);
     QVERIFY(w->grab().toImage() != before); // and it painted it
     match(0, 1);
     QCOMPARE(levelsOf(w->diagram()), QStringLiteral("A|B"));
-    f.findChild<QPushButton *>("NewBtn")->click();
+    NewBtn(f)->click();
     QCOMPARE(w->diagram().levels().size(), 0u);
 
-    f.findChild<QPushButton *>("SolveBtn")->click();
+    SolveBtn(f)->click();
     QVERIFY(w->diagram().complete());
     QCOMPARE(w->diagram().width(), 1);
     QCOMPARE(w->caption(), QStringLiteral("Ranking complete"));
     QString order;
-    for (const QString &cell : gridRow(f.findChild<StringGrid *>("StringGrid3")))
+    for (const QString &cell : gridRow(StringGrid3(f)))
         order += cell;
     QCOMPARE(levelsOf(w->diagram()).remove(u'|'), order);
 }
@@ -316,7 +314,7 @@ void TestKnownResults::accessibleNodes()
     }
     QVERIFY(frame->text(QAccessible::Description).isEmpty());
 
-    m_form->findChild<QPushButton *>("SolveBtn")->click();
+    SolveBtn(*m_form)->click();
     QCOMPARE(frame->text(QAccessible::Description), QStringLiteral("Ranking complete"));
     QCOMPARE(frame->child(7)->text(QAccessible::Description),
         QStringLiteral("beaten by A, B, C, D, E, F, G"));
