@@ -22,7 +22,7 @@ QShortcut *gameShortcut(QWidget *window, const QKeySequence &keys)
 } // namespace
 
 void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver,
-    const std::function<void()> &hint)
+    const std::function<void()> &hint, const std::function<void()> &scores)
 {
     const auto shortcut = [window](const QKeySequence &keys) { return gameShortcut(window, keys); };
     const QKeySequence newKey(Qt::CTRL | Qt::Key_N);
@@ -33,6 +33,8 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
     QObject::connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)), &QShortcut::activated, window,
         &QWidget::close);
     QObject::connect(shortcut(QKeySequence(Qt::Key_H)), &QShortcut::activated, window, hint);
+    QObject::connect(
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key_H)), &QShortcut::activated, window, scores);
 
     newPlayers->setToolTip(
         QStringLiteral("Draw new players (%1)").arg(newKey.toString(QKeySequence::NativeText)));

@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "FormAccessibility.h"
+#include "FormRecords.h"
 #include "GameShortcuts.h"
 #include "HintPanel.h"
 #include "KnownResultsWindow.h"
@@ -22,6 +23,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -54,7 +57,12 @@ QFont arial(int pixelSize)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_puzzle(m_platform)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , m_platform(*this, *this)
+    , m_puzzle(m_platform)
+    , m_records(std::make_unique<FormRecords>(
+          *this, m_puzzle, [this](const QString &note) { showNote(note); }))
 {
     // Before the first accessible event, which fixes the window's interface.
     installAccessibleFactory();
@@ -74,7 +82,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
-    addGameShortcuts(this, NewBtn, RestartBtn, [this] { showHint(); });
+    addGameShortcuts(
+        this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_knownResults = new KnownResultsWindow(this);
     addKnownResultsShortcut(this, [this] { m_knownResults->toggle(); });
     m_focusWatch
@@ -273,6 +282,7 @@ void TForm1::PlayerGridClick(QObject *Sender)
     // the focus back to this window, which is an activation: a new puzzle.
     if (m_platform.takeMessageClosed())
         FormActivate();
+    m_records->handlerDone();
 }
 
 void TForm1::PlayerGridDrawCell(
@@ -308,6 +318,7 @@ void TForm1::SolveBtnClick()
 {
     m_puzzle.SolveBtnClick();
     mirror();
+    m_records->handlerDone();
 }
 
 void TForm1::RankGridDrawCell(
@@ -320,8 +331,13 @@ void TForm1::RankGridDrawCell(
 
 void TForm1::showHint()
 {
+    showNote(QString::fromStdString(m_puzzle.hintText()));
+}
+
+void TForm1::showNote(const QString &note)
+{
     m_hintMatches = m_puzzle.matchCount();
-    m_hintPanel->showHint(QString::fromStdString(m_puzzle.hintText()));
+    m_hintPanel->showHint(note);
 }
 
 void TForm1::mirror()

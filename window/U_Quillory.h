@@ -11,6 +11,7 @@
 #include <memory>
 
 class FormAccessibility;
+class FormRecords;
 class HintPanel;
 class KnownResultsWindow;
 class QEvent;
@@ -94,6 +95,8 @@ private:
     void createControls();
     void mirror();
     void mirrorLog();
+    // Shows `note` in the status bar for as long as a hint lasts.
+    void showNote(const QString &note);
     // The memo or the log when it has the focus and the window shows focus
     // cues: the form rings it, as the style draws no focus frame for them.
     QWidget *ringedFocus() const;
@@ -106,6 +109,7 @@ private:
     HintPanel *m_hintPanel = nullptr;
     KnownResultsWindow *m_knownResults = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
+    std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;
     QMetaObject::Connection m_focusWatch;
 };
