@@ -276,8 +276,3 @@ std::string ResultsDiagram::description(int player) const
         text += (text.empty() ? "" : "; ") + std::string("beaten by ") + listed(beatenBy);
     return text;
 }
-
-bool ResultsDiagram::settled(int player, int pick) const
-{
-    return pick >= 0 && player != pick && m_results.known(player, pick);
-}

@@ -64,10 +64,6 @@ public:
     // "no result yet".
     std::string description(int player) const;
 
-    // Whether the player's result against `pick` is known (never for the pick
-    // itself or no pick).
-    bool settled(int player, int pick) const;
-
 private:
     void placeRows();
     void orderByBarycentre();

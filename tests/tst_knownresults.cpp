@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 // The "Known results" window on the real form, at the device pixel ratio
@@ -60,6 +61,8 @@ private slots:
     void toggles();
     void followsTheAttempt();
     void waitsForTheVerdictBox();
+    void dimsAsThePlayerRows_data();
+    void dimsAsThePlayerRows();
     void nodesAndLines_data();
     void nodesAndLines();
     void accessibleNodes();
@@ -198,6 +201,54 @@ void TestKnownResults::waitsForTheVerdictBox()
     QVERIFY(!openedInBox);
     QTest::qWait(50);
     QVERIFY(!picture()->isVisible());
+}
+
+void TestKnownResults::dimsAsThePlayerRows_data()
+{
+    // With "A" strongest, the matches are written as their picks ("AB": A in
+    // row 1, B in row 2), then `pick` is picked in `row`.
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QChar>("pick");
+
+    const QStringList chain {"AB", "BC"};
+    QTest::newRow("the top of a chain in row 1") << chain << 1 << QChar(u'A');
+    QTest::newRow("the bottom of a chain in row 2") << chain << 2 << QChar(u'C');
+    QTest::newRow("a common loser") << QStringList {"AC", "BC"} << 1 << QChar(u'B');
+    QTest::newRow("the middle of a diamond in row 2")
+        << QStringList {"AB", "AC", "BD", "CD"} << 2 << QChar(u'B');
+    QTest::newRow("a player no match touched") << chain << 2 << QChar(u'H');
+}
+
+// A node is dimmed where the other player row dims that player, and the row of
+// players with no result is dimmed all along; the pick is highlighted instead.
+void TestKnownResults::dimsAsThePlayerRows()
+{
+    QFETCH(QStringList, matches);
+    QFETCH(int, row);
+    QFETCH(QChar, pick);
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+    for (const QString &m : matches)
+        match(m[0].unicode() - 'A', m[1].unicode() - 'A');
+    QCOMPARE(m_form->puzzle().matchCount(), matches.size());
+    press(Qt::Key_D);
+    click(this->row(row), pick.unicode() - 'A');
+
+    KnownResultsWindow *w = picture();
+    const QString other = rowLook(this->row(3 - row));
+    const auto &apart = w->diagram().apart();
+    QString expected;
+    QString shown;
+    for (int p = 0; p < ResultsDiagram::Players; ++p) {
+        if (p == pick.unicode() - 'A')
+            expected += u'P';
+        else if (std::find(apart.begin(), apart.end(), p) != apart.end())
+            expected += u'd';
+        else
+            expected += other[p];
+        shown += w->picked(p) ? u'P' : w->dimmed(p) ? u'd' : u'.';
+    }
+    QCOMPARE(shown, expected);
 }
 
 void TestKnownResults::nodesAndLines_data()

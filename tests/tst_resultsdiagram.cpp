@@ -49,7 +49,6 @@ private slots:
     void diagram();
     void descriptions_data();
     void descriptions();
-    void settledAgainstThePick();
     void shownResultsFollowTheAttempt();
 };
 
@@ -167,18 +166,6 @@ void TestResultsDiagram::descriptions()
     const ResultsDiagram diagram(resultsOf(results));
     for (int p = 0; p < ResultsDiagram::Players; ++p)
         QCOMPARE(QString::fromStdString(diagram.description(p)), descriptions[p]);
-}
-
-void TestResultsDiagram::settledAgainstThePick()
-{
-    const ResultsDiagram diagram(resultsOf({"AB", "BC", "DE"}));
-    QString settledWithB;
-    for (int p = 0; p < ResultsDiagram::Players; ++p) {
-        if (diagram.settled(p, 1))
-            settledWithB += QChar(u'A' + p);
-        QVERIFY(!diagram.settled(p, -1));
-    }
-    QCOMPARE(settledWithB, QStringLiteral("AC"));
 }
 
 void TestResultsDiagram::shownResultsFollowTheAttempt()

@@ -2,6 +2,7 @@
 
 #include "Beside.h"
 #include "KnownResultsAccessible.h"
+#include "Opponent.h"
 #include "Puzzle.h"
 
 #include <QAccessible>
@@ -51,12 +52,19 @@ QSize KnownResultsWindow::sizeHint() const
 void KnownResultsWindow::showPuzzle(const Puzzle &puzzle)
 {
     const Results results = ResultsDiagram::shownResults(puzzle);
-    if (results == m_results && puzzle.pick1() == m_pick1 && puzzle.pick2() == m_pick2)
+    // The player rows' own dimming, so that the picture dims what they dim.
+    std::array<bool, Players> dimmedInRows {};
+    for (int p = 0; p < Players; ++p)
+        dimmedInRows[p]
+            = puzzle.opponent(1, p) != Opponent::Open || puzzle.opponent(2, p) != Opponent::Open;
+    if (results == m_results && puzzle.pick1() == m_pick1 && puzzle.pick2() == m_pick2
+        && dimmedInRows == m_dimmedInRows)
         return;
     m_results = results;
     m_diagram = ResultsDiagram(results);
     m_pick1 = puzzle.pick1();
     m_pick2 = puzzle.pick2();
+    m_dimmedInRows = dimmedInRows;
     update();
     announce();
 }
@@ -91,8 +99,7 @@ bool KnownResultsWindow::dimmed(int player) const
 {
     if (picked(player))
         return false;
-    return m_diagram.row(player) == int(m_diagram.levels().size())
-        || m_diagram.settled(player, m_pick1) || m_diagram.settled(player, m_pick2);
+    return m_diagram.row(player) == int(m_diagram.levels().size()) || m_dimmedInRows[player];
 }
 
 KnownResultsWindow::Grid KnownResultsWindow::grid() const

@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <array>
+
 class Puzzle;
 class QCloseEvent;
 class QPaintEvent;
@@ -34,7 +36,9 @@ public:
 
     const ResultsDiagram &diagram() const { return m_diagram; }
     bool picked(int player) const { return player == m_pick1 || player == m_pick2; }
-    // Whether a node is dimmed: no result yet, or its result against a pick known.
+    // Whether a node is dimmed: no result yet, or dimmed in a player row, as an
+    // opponent whose result against the pick is known. The pick itself is
+    // highlighted instead.
     bool dimmed(int player) const;
     // A node's circle and the caption's box, in the window's coordinates.
     QRectF nodeRect(int player) const;
@@ -65,4 +69,5 @@ private:
     ResultsDiagram m_diagram {Results {}};
     int m_pick1 = -1;
     int m_pick2 = -1;
+    std::array<bool, ResultsDiagram::Players> m_dimmedInRows {};
 };
