@@ -52,29 +52,9 @@ capture docs/screenshot.png 6 # G: only G itself is dimmed in the other row
 # A: its results against B and C are known, so those matches would teach nothing.
 capture docs/screenshots/pick-light.png 0
 
-# A dark palette as a desktop sets it: Qt reads a KDE colour scheme (Breeze
-# Dark's main colours) and the style from kdeglobals.
+# A dark palette as a desktop sets it.
 config=$xsession_work/config
 mkdir "$config"
-cat >"$config/kdeglobals" <<'COLOURS'
-[KDE]
-widgetStyle=Fusion
-
-[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-
-[Colors:Window]
-BackgroundNormal=42,46,50
-ForegroundNormal=252,252,252
-
-[Colors:View]
-BackgroundNormal=27,30,32
-ForegroundNormal=252,252,252
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-COLOURS
+cp scripts/dark.kdeglobals "$config/kdeglobals"
 XDG_CONFIG_HOME=$config KDE_SESSION_VERSION=5 QT_QPA_PLATFORMTHEME=kde \
     capture docs/screenshots/pick-dark.png 0

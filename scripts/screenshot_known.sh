@@ -3,7 +3,7 @@
 # results" window after 0, 5 and 10 matches and at the end of one game by
 # mouse, under Xvfb with a window manager; once in the default palette and once
 # in Fusion with a dark palette, which the program takes from the desktop's
-# colour settings as any Qt program does (here a KDE colour file).
+# colour settings as any Qt program does (here scripts/dark.kdeglobals).
 # Usage: scripts/screenshot_known.sh [build-dir]   (default build/)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -23,23 +23,7 @@ xsession_start --wm
 
 dark_config=$xsession_work/dark
 mkdir -p "$dark_config"
-cat >"$dark_config/kdeglobals" <<'COLOURS'
-[Colors:Window]
-BackgroundNormal=42,46,50
-ForegroundNormal=232,234,236
-ForegroundInactive=128,134,140
-[Colors:View]
-BackgroundNormal=30,33,36
-ForegroundNormal=232,234,236
-ForegroundInactive=128,134,140
-[Colors:Button]
-BackgroundNormal=52,57,62
-ForegroundNormal=232,234,236
-ForegroundInactive=128,134,140
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=20,22,24
-COLOURS
+cp scripts/dark.kdeglobals "$dark_config/kdeglobals"
 
 # Plays one game and captures the picture at the four points, with the
 # palette's name in the files' names.
