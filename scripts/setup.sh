@@ -16,6 +16,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev fonts-liberation
+    # The SVG icon engine, which draws the window's icon.
+    libqt6svg6
 )
 screenshot_packages=(xvfb xauth imagemagick xdotool)
 bench_packages=(libbenchmark-dev time xvfb xauth)

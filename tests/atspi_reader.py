@@ -97,14 +97,15 @@ def descendants(acc, depth=4):
 
 
 class Reader:
-    def __init__(self, program):
+    def __init__(self, program, platform="xcb"):
         self.events = []
         pyatspi.Registry.registerEventListener(
             self.on_event, "focus:", "object:state-changed:focused",
             "object:active-descendant-changed", "object:property-change:accessible-name")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform)
         self.proc = subprocess.Popen([program], env=env)
-        self.display = display.Display()
+        # The X display, for keys and the window's close; none on Wayland.
+        self.display = display.Display() if platform == "xcb" else None
         self.known = {}  # (winner, loser) for every match played
         self.matches = 0
 
@@ -204,7 +205,12 @@ class Reader:
     def x_window(self):
         root = self.display.screen().root
         pid_atom = self.display.intern_atom("_NET_WM_PID")
-        for win in root.query_tree().children:
+        # A window manager lists its clients; without one they are the root's children.
+        managed = root.get_full_property(self.display.intern_atom("_NET_CLIENT_LIST"),
+                                         X.AnyPropertyType)
+        candidates = ([self.display.create_resource_object("window", w) for w in managed.value]
+                      if managed else root.query_tree().children)
+        for win in candidates:
             try:
                 owner = win.get_full_property(pid_atom, X.AnyPropertyType)
                 if (owner is not None and owner.value[0] == self.proc.pid

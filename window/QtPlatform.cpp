@@ -73,6 +73,9 @@ void QtPlatform::showMessage(const std::string &text)
     // Enter and Escape both close it.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // Minimized, it would take the blocked window along; it has a fixed size.
+    box.setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.winId(); // gives the box its window before it runs
     // Input that reaches the window once the box has closed, but before exec()
     // returns, would act on the finished board: it waits until the handler that

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -59,6 +60,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     installAccessibleFactory();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("The Quillory"));
+    // The icon theme's icon for the application id, as installed; from the build
+    // tree, the program's own copy. The verdict box, a child, shows it too.
+    setWindowIcon(QIcon::fromTheme(
+        QStringLiteral(QUILLORY_APP_ID), QIcon(QStringLiteral(":/icons/quillory.svg"))));
+    // A fixed size: nothing to maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(arial(11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
