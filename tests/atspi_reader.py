@@ -159,7 +159,12 @@ class Reader:
         return [cell.name for cell in children(table) if has_state(cell, pyatspi.STATE_SELECTED)]
 
     def count(self):
-        return self.counter.description
+        """The counter's number; its description goes on with the match just logged."""
+        return self.counter.description.split(".")[0]
+
+    def announced_line(self):
+        count, _, line = self.counter.description.partition(". ")
+        return line
 
     def log_lines(self):
         return [item.name for item in children(self.log)]

@@ -248,7 +248,7 @@ void TestFormAccessibility::descriptionsFollowTheGame()
     QCOMPARE(description(f.PlayerGrid2), QStringLiteral("Current: D. Picked: none"));
     QCOMPARE(description(f.StringGrid3), QStringLiteral("Row 1: D, C"));
     QCOMPARE(description(f.StringGrid4), QStringLiteral("Row 2: empty"));
-    QCOMPARE(description(f.MatchLbl), QStringLiteral("1"));
+    QCOMPARE(description(f.MatchLbl), QStringLiteral("1. Match 1: Player D over Player C"));
     QCOMPARE(accessibleText(f.MatchLbl, QAccessible::Name), QStringLiteral("Matches played"));
 
     // More matches: every board row reads out what it shows.
@@ -256,7 +256,8 @@ void TestFormAccessibility::descriptionsFollowTheGame()
         click(f.PlayerGrid1, first);
         click(f.PlayerGrid2, second);
     }
-    QCOMPARE(description(f.MatchLbl), QStringLiteral("4"));
+    QCOMPARE(description(f.MatchLbl),
+        QStringLiteral("4. ") + f.ListBox1->item(f.ListBox1->count() - 1)->text());
     const auto board = f.boardGrids();
     int chains = 0;
     for (int r = 0; r < 8; ++r) {

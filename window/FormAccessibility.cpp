@@ -64,6 +64,11 @@ void describeState(TForm1 &form)
                 .arg(r + 1)
                 .arg(chain.isEmpty() ? QStringLiteral("empty") : chain.join(QStringLiteral(", "))));
     }
-    // A label's accessible text is its name only, so the count goes here.
-    describe(form.MatchLbl, form.MatchLbl->text());
+    // A label's accessible text is its name only, so the count goes here, with
+    // the log's new line: a reader hears the match's result where it is, and
+    // the focus stays with the keyboard.
+    const QListWidgetItem *line = form.ListBox1->currentItem();
+    describe(form.MatchLbl,
+        line ? QStringLiteral("%1. %2").arg(form.MatchLbl->text(), line->text())
+             : form.MatchLbl->text());
 }

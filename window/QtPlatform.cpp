@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "ActionHold.h"
 #include "InputHold.h"
 #include "ModelView.h"
 
@@ -42,6 +43,8 @@ void QtPlatform::repaintPlayerRow(int row)
 void QtPlatform::processEvents()
 {
     m_view.showModel();
+    // Input waits until the handler is done; so do a screen reader's actions.
+    const ActionHold hold;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -1,6 +1,7 @@
 #include "U_Quillory.h"
 
 #include "AccessibleFactory.h"
+#include "ActionHold.h"
 #include "FormAccessibility.h"
 #include "GameShortcuts.h"
 #include "HintPanel.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -20,8 +22,11 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -76,9 +81,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
 
     createControls();
 
-    connect(SolveBtn, &QPushButton::clicked, this, &TForm1::SolveBtnClick);
-    connect(RestartBtn, &QPushButton::clicked, this, &TForm1::RestartBtnClick);
-    connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
+    // Only a screen reader's Press reaches a button while a match is played
+    // (other input waits); it waits too.
+    const std::pair<QPushButton *, void (TForm1::*)()> buttons[]
+        = {{SolveBtn, &TForm1::SolveBtnClick}, {RestartBtn, &TForm1::RestartBtnClick},
+            {NewBtn, &TForm1::NewBtnClick}};
+    for (auto [button, handler] : buttons) {
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            ActionHold::runOrWait(this, [this, handler] { (this->*handler)(); });
+        });
+    }
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
     addGameShortcuts(this, NewBtn, RestartBtn, [this] { showHint(); });
@@ -379,7 +391,17 @@ void TForm1::mirrorLog()
     if (changed)
         ListBox1->doItemsLayout();
     if (ListBox1->currentRow() != log.itemIndex()) {
-        ListBox1->setCurrentRow(log.itemIndex());
+        // Qt's list tells a screen reader that the focus went to its new current
+        // line even while the focus is elsewhere: then the line becomes current
+        // without the list hearing of it, and the list is only repainted.
+        const QModelIndex index = ListBox1->model()->index(log.itemIndex(), 0);
+        if (ListBox1->hasFocus()) {
+            ListBox1->setCurrentIndex(index);
+        } else {
+            const QSignalBlocker quiet(ListBox1->selectionModel());
+            ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+            ListBox1->viewport()->update();
+        }
         if (QListWidgetItem *item = ListBox1->currentItem())
             ListBox1->scrollToItem(item);
     }
