@@ -58,6 +58,7 @@ for f in \
     ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    ./usr/share/icons/hicolor/64x64/apps/$app_id.png \
     ./usr/share/man/man6/quillory.6.gz \
     ./usr/share/doc/quillory/changelog.gz \
     ./usr/share/doc/quillory/copyright; do

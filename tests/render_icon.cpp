@@ -1,5 +1,6 @@
 // Draws an icon file at SIZE x SIZE as Qt draws a window's icon, and writes it
-// as raw 8-bit RGBA: the picture window_frame.py expects in _NET_WM_ICON.
+// to OUT: raw 8-bit RGBA when OUT ends in .rgba (the picture window_frame.py
+// expects in _NET_WM_ICON), otherwise in the format its name says (.png).
 //
 // Usage: render_icon ICON SIZE OUT
 
@@ -22,11 +23,16 @@ int main(int argc, char *argv[])
                              .pixmap(size, size)
                              .toImage()
                              .convertToFormat(QImage::Format_RGBA8888);
-    QFile out(QString::fromLocal8Bit(argv[3]));
-    if (image.size() != QSize(size, size) || !out.open(QIODevice::WriteOnly)) {
+    const QString name = QString::fromLocal8Bit(argv[3]);
+    if (image.size() != QSize(size, size)) {
         std::fputs("render_icon: no picture\n", stderr);
         return 1;
     }
+    if (!name.endsWith(QLatin1String(".rgba")))
+        return image.save(name) ? 0 : 1;
+    QFile out(name);
+    if (!out.open(QIODevice::WriteOnly))
+        return 1;
     for (int y = 0; y < size; ++y)
         out.write(reinterpret_cast<const char *>(image.constScanLine(y)), 4 * size);
     return 0;

@@ -67,8 +67,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     setWindowTitle(QStringLiteral("The Quillory"));
     // The icon theme's icon for the application id, as installed; from the build
     // tree, the program's own copy. The verdict box, a child, shows it too.
-    setWindowIcon(QIcon::fromTheme(
-        QStringLiteral(QUILLORY_APP_ID), QIcon(QStringLiteral(":/icons/quillory.svg"))));
+    QIcon ownIcon;
+    for (int size : {16, 32, 48, 64, 128})
+        ownIcon.addFile(QStringLiteral(":/icons/quillory-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILLORY_APP_ID), ownIcon));
     // A fixed size: nothing to maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
