@@ -10,7 +10,8 @@ source "$here/xsession.sh"
 require_tools weston qtpaths6 dbus-run-session /usr/libexec/at-spi-bus-launcher
 # Qt's Wayland platform plugin (qt6-wayland) is a library, not a command.
 plugin=$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so
-[ -f "$plugin" ] || require_tools libqwayland-generic.so
+[ -f "$plugin" ] || require_missing "Qt's Wayland platform plugin (qt6-wayland)"
+require_python3_modules pyatspi Xlib gi
 
 program=$(realpath "$1")
 unset DISPLAY

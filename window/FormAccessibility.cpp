@@ -1,7 +1,6 @@
 #include "FormAccessibility.h"
 
 #include "StringGrid.h"
-#include "U_Quillory.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,45 +20,46 @@ void describe(QWidget *control, const QString &text)
 
 } // namespace
 
-void nameControls(TForm1 &form)
+FormAccessibility::FormAccessibility(const Controls &controls) : m_controls(controls)
 {
-    form.Memo1->setAccessibleName(QStringLiteral("Instructions"));
-    form.SolveBtn->setAccessibleDescription(
+    const Controls &c = m_controls;
+    c.memo->setAccessibleName(QStringLiteral("Instructions"));
+    c.solve->setAccessibleDescription(
         QStringLiteral("The program ranks the players itself and logs its matches"));
-    form.RestartBtn->setAccessibleDescription(
+    c.startOver->setAccessibleDescription(
         QStringLiteral("Clears this attempt; the players keep their order"));
-    form.NewBtn->setAccessibleDescription(
+    c.newPlayers->setAccessibleDescription(
         QStringLiteral("Draws a new order of the players and starts again"));
-    form.ListBox1->setAccessibleName(QStringLiteral("Match log"));
-    form.PlayerGrid1->setAccessibleName(QStringLiteral("Player #1"));
-    form.PlayerGrid2->setAccessibleName(QStringLiteral("Player #2"));
-    form.Label4->setBuddy(form.PlayerGrid1);
-    form.Label5->setBuddy(form.PlayerGrid2);
-    for (int r = 0; r < Board::Rows; ++r)
-        form.boardGrids()[r]->setAccessibleName(QStringLiteral("Known ranks row %1").arg(r + 1));
-    form.MatchLbl->setAccessibleName(QStringLiteral("Matches played"));
-    form.StatusBar1->setAccessibleName(QStringLiteral("Credits"));
+    c.log->setAccessibleName(QStringLiteral("Match log"));
+    for (int i = 0; i < 2; ++i) {
+        c.playerRows[i]->setAccessibleName(QStringLiteral("Player #%1").arg(i + 1));
+        c.playerRowLabels[i]->setBuddy(c.playerRows[i]);
+    }
+    for (std::size_t r = 0; r < c.boardRows.size(); ++r)
+        c.boardRows[r]->setAccessibleName(QStringLiteral("Known ranks row %1").arg(r + 1));
+    c.matchCount->setAccessibleName(QStringLiteral("Matches played"));
+    c.statusBar->setAccessibleName(QStringLiteral("Credits"));
 }
 
-void describeState(TForm1 &form)
+void FormAccessibility::describeState(const std::array<int, 2> &picks) const
 {
-    for (int row : {1, 2}) {
-        StringGrid *grid = row == 1 ? form.PlayerGrid1 : form.PlayerGrid2;
-        const int pick = form.puzzle().pick(row);
+    const Controls &c = m_controls;
+    for (int i = 0; i < 2; ++i) {
+        StringGrid *grid = c.playerRows[i];
         describe(grid,
             QStringLiteral("Current: %1. Picked: %2")
                 .arg(grid->Cells(grid->Col(), 0),
-                    pick < 0 ? QStringLiteral("none") : grid->Cells(pick, 0)));
+                    picks[i] < 0 ? QStringLiteral("none") : grid->Cells(picks[i], 0)));
     }
-    const auto grids = form.boardGrids();
-    for (int r = 0; r < Board::Rows; ++r) {
+    for (std::size_t r = 0; r < c.boardRows.size(); ++r) {
+        StringGrid *grid = c.boardRows[r];
         QStringList chain;
-        for (int c = 0; c < grids[r]->ColCount(); ++c) {
-            const QString cell = grids[r]->Cells(c, 0);
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            const QString cell = grid->Cells(col, 0);
             if (!cell.trimmed().isEmpty())
                 chain << cell;
         }
-        describe(grids[r],
+        describe(grid,
             QStringLiteral("Row %1: %2")
                 .arg(r + 1)
                 .arg(chain.isEmpty() ? QStringLiteral("empty") : chain.join(QStringLiteral(", "))));
@@ -67,8 +67,8 @@ void describeState(TForm1 &form)
     // A label's accessible text is its name only, so the count goes here, with
     // the log's new line: a reader hears the match's result where it is, and
     // the focus stays with the keyboard.
-    const QListWidgetItem *line = form.ListBox1->currentItem();
-    describe(form.MatchLbl,
-        line ? QStringLiteral("%1. %2").arg(form.MatchLbl->text(), line->text())
-             : form.MatchLbl->text());
+    const QListWidgetItem *line = c.log->currentItem();
+    describe(c.matchCount,
+        line ? QStringLiteral("%1. %2").arg(c.matchCount->text(), line->text())
+             : c.matchCount->text());
 }
