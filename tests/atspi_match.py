@@ -18,7 +18,7 @@ from gi.repository import Gio, GLib
 from Xlib import X
 
 import atspi_reader
-from atspi_reader import LETTERS, Failure, check, has_state, pump, wait_for
+from atspi_reader import LETTERS, check, has_state, pump, wait_for
 
 
 class Presses:
@@ -99,22 +99,17 @@ class MatchReader(atspi_reader.Reader):
         print("presses during a match: the cells' picks wait and play the next matches in order")
 
 
+def play(reader):
+    reader.attach()
+    reader.check_focus_stays()
+    reader.check_presses_wait()
+    reader.quit()
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    reader = MatchReader(sys.argv[1])
-    try:
-        reader.attach()
-        reader.check_focus_stays()
-        reader.check_presses_wait()
-        reader.quit()
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    finally:
-        reader.close()
-    print("PASS")
-    return 0
+    return atspi_reader.run(MatchReader(sys.argv[1]), play)
 
 
 if __name__ == "__main__":

@@ -445,22 +445,13 @@ class Reader:
                 self.proc.wait()
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    # Never outlive the caller's patience.
+def run(reader, play):
+    """Runs play(reader) and reports PASS, or FAIL with the first failure; the
+    program is stopped either way, and the run gives up after 180 s."""
     signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(Failure("timed out")))
     signal.alarm(180)
-    reader = Reader(sys.argv[1])
     try:
-        reader.attach()
-        reader.check_layout()
-        reader.check_keyboard()
-        reader.check_hint()
-        order = reader.play_game()
-        print(f"order found: {' > '.join(order)}")
-        reader.check_verdict(order)
-        reader.quit()
+        play(reader)
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1
@@ -469,6 +460,23 @@ def main():
         reader.close()
     print("PASS")
     return 0
+
+
+def play(reader):
+    reader.attach()
+    reader.check_layout()
+    reader.check_keyboard()
+    reader.check_hint()
+    order = reader.play_game()
+    print(f"order found: {' > '.join(order)}")
+    reader.check_verdict(order)
+    reader.quit()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    return run(Reader(sys.argv[1]), play)
 
 
 if __name__ == "__main__":

@@ -14,24 +14,19 @@ import atspi_reader
 from atspi_reader import Failure
 
 
+def play(reader):
+    reader.attach()
+    order = reader.play_game()
+    print(f"order found: {' > '.join(order)}")
+    reader.check_verdict(order)
+    if reader.proc.poll() is not None:
+        raise Failure(f"the program exited with {reader.proc.returncode}")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    reader = atspi_reader.Reader(sys.argv[1], platform="wayland")
-    try:
-        reader.attach()
-        order = reader.play_game()
-        print(f"order found: {' > '.join(order)}")
-        reader.check_verdict(order)
-        if reader.proc.poll() is not None:
-            raise Failure(f"the program exited with {reader.proc.returncode}")
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    finally:
-        reader.close()
-    print("PASS")
-    return 0
+    return atspi_reader.run(atspi_reader.Reader(sys.argv[1], platform="wayland"), play)
 
 
 if __name__ == "__main__":

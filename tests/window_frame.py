@@ -110,9 +110,10 @@ def main():
     program, reference_file, size = sys.argv[1], sys.argv[2], int(sys.argv[3])
     with open(reference_file, "rb") as f:
         reference = f.read()
-    check(len(reference) == 4 * size * size, f"{reference_file} is not {size} x {size} RGBA")
-    reader = atspi_reader.Reader(program)
-    try:
+    if len(reference) != 4 * size * size:
+        sys.exit(f"{reference_file} is not {size} x {size} RGBA")
+
+    def play(reader):
         reader.attach()
         main_window = wait_for("the window among the window manager's clients",
                                lambda: next(iter(clients(reader)), None))
@@ -124,13 +125,8 @@ def main():
         check_frame(reader, box, "verdict box", reference, size, ["MINIMIZE", "MAXIMIZE"])
         reader.check_verdict(order)
         reader.quit()
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    finally:
-        reader.close()
-    print("PASS")
-    return 0
+
+    return atspi_reader.run(atspi_reader.Reader(program), play)
 
 
 if __name__ == "__main__":
