@@ -88,8 +88,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     const std::pair<QPushButton *, void (TForm1::*)()> buttons[]
         = {{SolveBtn, &TForm1::SolveBtnClick}, {RestartBtn, &TForm1::RestartBtnClick},
             {NewBtn, &TForm1::NewBtnClick}};
-    for (auto [button, handler] : buttons) {
-        connect(button, &QPushButton::clicked, this, [this, handler] {
+    for (const auto &[button, clicked] : buttons) {
+        connect(button, &QPushButton::clicked, this, [this, handler = clicked] {
             ActionHold::runOrWait(this, [this, handler] { (this->*handler)(); });
         });
     }
