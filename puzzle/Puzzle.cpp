@@ -113,6 +113,7 @@ void Puzzle::PlayerGridClick(int playerRow, int col)
 
     if (!m_board.isComplete())
         return;
+    endGame(verdictFor(MatchCount, BestCount));
     m_platform.showMessage(verdict());
     RankingDone = true;
 }
@@ -143,12 +144,30 @@ std::string Puzzle::hintText() const
     return Hint(m_results).text();
 }
 
+void Puzzle::endGame(Outcome outcome)
+{
+    if (m_onGameEnded)
+        m_onGameEnded(GameRecord {{}, MatchCount, BestCount, outcome});
+}
+
+Outcome Puzzle::verdictFor(int matches, int bestCount)
+{
+    if (bestCount >= matches)
+        return Outcome::Minimum;
+    if (matches >= Goal)
+        return Outcome::OverGoal;
+    return Outcome::UnderGoal;
+}
+
 std::string Puzzle::verdict() const
 {
-    if (BestCount >= MatchCount)
+    switch (verdictFor(MatchCount, BestCount)) {
+    case Outcome::Minimum:
         return "Ranking complete with minimum # of Matches!\rGood job!!";
-    if (MatchCount >= Goal)
+    case Outcome::OverGoal:
         return "OK, but I'm sure you can do better, try again";
-    return "Ranking completed in under 20 gemaes\rBut I can do it in " + std::to_string(BestCount)
-        + "!";
+    default:
+        return "Ranking completed in under 20 gemaes\rBut I can do it in "
+            + std::to_string(BestCount) + "!";
+    }
 }

@@ -3,6 +3,7 @@
 #include "AccessibleFactory.h"
 #include "ActionHold.h"
 #include "FormAccessibility.h"
+#include "FormRecords.h"
 #include "GameShortcuts.h"
 #include "HintPanel.h"
 #include "StringGrid.h"
@@ -59,7 +60,12 @@ QFont arial(int pixelSize)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_puzzle(m_platform)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , m_platform(*this, *this)
+    , m_puzzle(m_platform)
+    , m_records(std::make_unique<FormRecords>(
+          *this, m_puzzle, [this](const QString &note) { showNote(note); }))
 {
     // Before the first accessible event, which fixes the window's interface.
     installAccessibleFactory();
@@ -95,7 +101,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     }
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
-    addGameShortcuts(this, NewBtn, RestartBtn, [this] { showHint(); });
+    addGameShortcuts(
+        this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
@@ -292,6 +299,7 @@ void TForm1::PlayerGridClick(QObject *Sender)
     // the focus back to this window, which is an activation: a new puzzle.
     if (m_platform.takeMessageClosed())
         FormActivate();
+    m_records->handlerDone();
 }
 
 void TForm1::PlayerGridDrawCell(
@@ -327,6 +335,7 @@ void TForm1::SolveBtnClick()
 {
     m_puzzle.SolveBtnClick();
     mirror();
+    m_records->handlerDone();
 }
 
 void TForm1::RankGridDrawCell(
@@ -339,8 +348,13 @@ void TForm1::RankGridDrawCell(
 
 void TForm1::showHint()
 {
+    showNote(QString::fromStdString(m_puzzle.hintText()));
+}
+
+void TForm1::showNote(const QString &note)
+{
     m_hintMatches = m_puzzle.matchCount();
-    m_hintPanel->showHint(QString::fromStdString(m_puzzle.hintText()));
+    m_hintPanel->showHint(note);
 }
 
 void TForm1::mirror()
