@@ -10,7 +10,9 @@ finds its window on the bus, and checks what a reader gets: the window as a
 frame, each player row and board row as a table of eight cells named by their
 letters, the picked cell selected, a keyboard move of the current cell
 announced, the counter, the log and the credit panel, and the hint that H puts
-in the status bar announced. Then it plays a game by
+in the status bar announced, and the "Known results" window that D opens: a
+frame whose nodes read their letters and what each is known to beat. Then it
+plays a game by
 the cells' own actions alone, learning the hidden order from the log lines
 ("Match N: Player W over Player L"), until the verdict box arrives; it reads
 the verdict, presses OK through the box's button and checks that a new
@@ -39,6 +41,7 @@ WAIT = 10.0  # for one change to show on the bus; a match pauses 0.5 s
 MAX_MATCHES = 45
 FIRST_HINT = ("40320 rankings are still possible: any method may need 16 more matches. "
               "Try A against B.")
+PICTURE = "Known results"
 MATCH_LINE = re.compile(r"^Match (\d+): Player ([A-H]) over Player ([A-H])$")
 
 
@@ -98,14 +101,15 @@ def descendants(acc, depth=4):
 
 
 class Reader:
-    def __init__(self, program):
+    def __init__(self, program, platform="xcb"):
         self.events = []
         pyatspi.Registry.registerEventListener(
             self.on_event, "focus:", "object:state-changed:focused",
             "object:active-descendant-changed", "object:property-change:accessible-name")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform)
         self.proc = subprocess.Popen([program], env=env)
-        self.display = display.Display()
+        # The X display, for keys and the window's close; none on Wayland.
+        self.display = display.Display() if platform == "xcb" else None
         self.known = {}  # (winner, loser) for every match played
         self.matches = 0
 
@@ -159,7 +163,12 @@ class Reader:
         return [cell.name for cell in children(table) if has_state(cell, pyatspi.STATE_SELECTED)]
 
     def count(self):
-        return self.counter.description
+        """The counter's number; its description goes on with the match just logged."""
+        return self.counter.description.split(".")[0]
+
+    def announced_line(self):
+        count, _, line = self.counter.description.partition(". ")
+        return line
 
     def log_lines(self):
         return [item.name for item in children(self.log)]
@@ -205,7 +214,12 @@ class Reader:
     def x_window(self):
         root = self.display.screen().root
         pid_atom = self.display.intern_atom("_NET_WM_PID")
-        for win in root.query_tree().children:
+        # A window manager lists its clients; without one they are the root's children.
+        managed = root.get_full_property(self.display.intern_atom("_NET_CLIENT_LIST"),
+                                         X.AnyPropertyType)
+        candidates = ([self.display.create_resource_object("window", w) for w in managed.value]
+                      if managed else root.query_tree().children)
+        for win in candidates:
             try:
                 owner = win.get_full_property(pid_atom, X.AnyPropertyType)
                 if (owner is not None and owner.value[0] == self.proc.pid
@@ -282,6 +296,41 @@ class Reader:
         self.known.clear()
         self.matches = 0
         print("hint: H announced in the status bar, gone with the next match")
+
+    # The picture of what is known.
+
+    def picture(self):
+        for top in children(self.app):
+            if (top.name == PICTURE and top.getRole() == pyatspi.ROLE_FRAME
+                    and has_state(top, pyatspi.STATE_VISIBLE)):
+                return top
+        return None
+
+    def descriptions(self, frame):
+        return {node.name: node.description for node in children(frame)}
+
+    def check_picture(self):
+        """D opens the "Known results" frame: a node per player, named by its
+        letter and described by the results; a match changes the descriptions,
+        and D again closes it."""
+        self.key("d")
+        frame = wait_for(f"the {PICTURE!r} frame", self.picture)
+        check(self.descriptions(frame) == {p: "no result yet" for p in LETTERS},
+              f"the nodes read {self.descriptions(frame)} before any match")
+        check(has_state(self.window, pyatspi.STATE_ACTIVE),
+              "the main window lost the keys when the picture opened")
+        winner = self.play("A", "B")
+        loser = "B" if winner == "A" else "A"
+        wait_for("the nodes to follow the match",
+                 lambda: self.descriptions(frame)[winner] == f"beats {loser}"
+                 and self.descriptions(frame)[loser] == f"beaten by {winner}")
+        self.key("d")
+        wait_for(f"the {PICTURE!r} frame to close", lambda: self.picture() is None)
+        self.restart.queryAction().doAction(0)
+        wait_for("the start over", lambda: self.count() == "0")
+        self.known.clear()
+        self.matches = 0
+        print(f"picture: D opens {PICTURE!r}, its nodes follow a match, D closes it")
 
     # Play, by the cells' actions.
 
@@ -456,22 +505,13 @@ class Reader:
                 self.proc.wait()
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    # Never outlive the caller's patience.
+def run(reader, play):
+    """Runs play(reader) and reports PASS, or FAIL with the first failure; the
+    program is stopped either way, and the run gives up after 180 s."""
     signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(Failure("timed out")))
     signal.alarm(180)
-    reader = Reader(sys.argv[1])
     try:
-        reader.attach()
-        reader.check_layout()
-        reader.check_keyboard()
-        reader.check_hint()
-        order = reader.play_game()
-        print(f"order found: {' > '.join(order)}")
-        reader.check_verdict(order)
-        reader.quit()
+        play(reader)
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1
@@ -480,6 +520,24 @@ def main():
         reader.close()
     print("PASS")
     return 0
+
+
+def play(reader):
+    reader.attach()
+    reader.check_layout()
+    reader.check_keyboard()
+    reader.check_hint()
+    reader.check_picture()
+    order = reader.play_game()
+    print(f"order found: {' > '.join(order)}")
+    reader.check_verdict(order)
+    reader.quit()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    return run(Reader(sys.argv[1]), play)
 
 
 if __name__ == "__main__":

@@ -83,6 +83,11 @@ void FormAccessibility::describeState(const Puzzle &puzzle) const
                 .arg(r + 1)
                 .arg(chain.isEmpty() ? QStringLiteral("empty") : chain.join(QStringLiteral(", "))));
     }
-    // A label's accessible text is its name only, so the count goes here.
-    describe(c.matchCount, c.matchCount->text());
+    // A label's accessible text is its name only, so the count goes here, with
+    // the log's new line: a reader hears the match's result where it is, and
+    // the focus stays with the keyboard.
+    const QListWidgetItem *line = c.log->currentItem();
+    describe(c.matchCount,
+        line ? QStringLiteral("%1. %2").arg(c.matchCount->text(), line->text())
+             : c.matchCount->text());
 }

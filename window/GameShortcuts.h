@@ -12,6 +12,8 @@ class QWidget;
 // and Ctrl+H `scores`. Each button's tooltip names its key.
 void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver,
     const std::function<void()> &hint, const std::function<void()> &scores);
+// D and Shift+D call `toggle`, which opens or closes the "Known results" window.
+void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggle);
 
 // The key that closes the window, and so ends the program.
 inline QKeySequence quitKey()

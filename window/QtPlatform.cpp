@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "ActionHold.h"
 #include "DestroyWatch.h"
 #include "GameShortcuts.h"
 #include "ModelView.h"
@@ -45,6 +46,8 @@ void QtPlatform::processEvents()
     m_yielded = true;
     m_input.wait();
     m_view.showModel();
+    // Input waits until the handler is done; so do a screen reader's actions.
+    const ActionHold hold;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -78,6 +81,9 @@ void QtPlatform::showMessage(const std::string &text)
     // Enter and Escape both close it.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // Minimized, it would take the blocked window along; it has a fixed size.
+    box.setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     closeWhenDestroyed(&box);
     m_yielded = true;
     // Input made before the box appeared, and not handled yet, was aimed at a
