@@ -1,6 +1,5 @@
 #include "Puzzle.h"
 
-#include "Hint.h"
 #include "Platform.h"
 #include "RankInference.h"
 
@@ -96,7 +95,7 @@ void Puzzle::PlayerGridClick(int playerRow, int col)
     const int loser = firstWins ? Pick2 : Pick1;
     const std::string W = letter(winner);
     const std::string L = letter(loser);
-    m_log.add("Match " + std::to_string(MatchCount) + ": Player " + W + " over Player " + L);
+    m_log.add({LogEntry::Kind::Match, MatchCount, winner, loser});
 
     m_platform.setBusyCursor(true);
     m_platform.processEvents();
@@ -134,21 +133,20 @@ void Puzzle::completeWhenFixed()
     }
 }
 
-std::string Puzzle::hintText() const
+Hint Puzzle::hint() const
 {
     // After a verdict or a solve the board holds a finished ranking, whatever
     // the results of the attempt say.
     if (RankingDone)
-        return Hint::CompleteText;
-    return Hint(m_results).text();
+        return Hint::finished();
+    return Hint(m_results);
 }
 
-std::string Puzzle::verdict() const
+Verdict Puzzle::verdict() const
 {
     if (BestCount >= MatchCount)
-        return "Ranking complete with minimum # of Matches!\rGood job!!";
+        return {Verdict::Kind::Minimum, BestCount};
     if (MatchCount >= Goal)
-        return "OK, but I'm sure you can do better, try again";
-    return "Ranking completed in under 20 gemaes\rBut I can do it in " + std::to_string(BestCount)
-        + "!";
+        return {Verdict::Kind::TryAgain, BestCount};
+    return {Verdict::Kind::UnderGoal, BestCount};
 }

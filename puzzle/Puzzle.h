@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Board.h"
+#include "Hint.h"
 #include "MatchLog.h"
 #include "Results.h"
+#include "Verdict.h"
 
 #include <array>
 #include <string>
@@ -47,7 +49,8 @@ public:
     const Results &results() const { return m_results; }
     // What the results leave open and the match to play next, or that the
     // ranking is complete. Changes nothing.
-    std::string hintText() const;
+    Hint hint() const;
+    std::string hintText() const { return hint().text(); }
     std::string matchLabel() const { return std::to_string(MatchCount); }
 
     int pickStrength1() const { return PickStrength1; }
@@ -94,7 +97,7 @@ private:
     void ShowList(const List &list, int k, int ms);
     void solveSilently();
     void completeWhenFixed();
-    std::string verdict() const;
+    Verdict verdict() const;
 
     Platform &m_platform;
     Board m_board;
