@@ -16,6 +16,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev fonts-liberation
+    # The translations: Qt's Linguist tools build them; Qt's own (its buttons
+    # and key names) come from qt6-translations-l10n.
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 screenshot_packages=(xvfb xauth imagemagick xdotool)
 bench_packages=(libbenchmark-dev time xvfb xauth)

@@ -1,5 +1,6 @@
 #include "FormAccessibility.h"
 
+#include "PuzzleTexts.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
@@ -23,22 +24,23 @@ void describe(QWidget *control, const QString &text)
 
 void nameControls(TForm1 &form)
 {
-    form.Memo1->setAccessibleName(QStringLiteral("Instructions"));
+    form.Memo1->setAccessibleName(TForm1::tr("Instructions"));
     form.SolveBtn->setAccessibleDescription(
-        QStringLiteral("The program ranks the players itself and logs its matches"));
+        TForm1::tr("The program ranks the players itself and logs its matches"));
     form.RestartBtn->setAccessibleDescription(
-        QStringLiteral("Clears this attempt; the players keep their order"));
+        TForm1::tr("Clears this attempt; the players keep their order"));
     form.NewBtn->setAccessibleDescription(
-        QStringLiteral("Draws a new order of the players and starts again"));
-    form.ListBox1->setAccessibleName(QStringLiteral("Match log"));
-    form.PlayerGrid1->setAccessibleName(QStringLiteral("Player #1"));
-    form.PlayerGrid2->setAccessibleName(QStringLiteral("Player #2"));
+        TForm1::tr("Draws a new order of the players and starts again"));
+    form.ListBox1->setAccessibleName(TForm1::tr("Match log"));
+    form.PlayerGrid1->setAccessibleName(TForm1::tr("Player #1"));
+    form.PlayerGrid2->setAccessibleName(TForm1::tr("Player #2"));
     form.Label4->setBuddy(form.PlayerGrid1);
     form.Label5->setBuddy(form.PlayerGrid2);
     for (int r = 0; r < Board::Rows; ++r)
-        form.boardGrids()[r]->setAccessibleName(QStringLiteral("Known ranks row %1").arg(r + 1));
-    form.MatchLbl->setAccessibleName(QStringLiteral("Matches played"));
-    form.StatusBar1->setAccessibleName(QStringLiteral("Credits"));
+        form.boardGrids()[r]->setAccessibleName(
+            TForm1::tr("Known ranks row %1").arg(PuzzleTexts::number(r + 1)));
+    form.MatchLbl->setAccessibleName(TForm1::tr("Matches played"));
+    form.StatusBar1->setAccessibleName(TForm1::tr("Credits"));
 }
 
 void describeState(TForm1 &form)
@@ -47,9 +49,9 @@ void describeState(TForm1 &form)
         StringGrid *grid = row == 1 ? form.PlayerGrid1 : form.PlayerGrid2;
         const int pick = form.puzzle().pick(row);
         describe(grid,
-            QStringLiteral("Current: %1. Picked: %2")
+            TForm1::tr("Current: %1. Picked: %2")
                 .arg(grid->Cells(grid->Col(), 0),
-                    pick < 0 ? QStringLiteral("none") : grid->Cells(pick, 0)));
+                    pick < 0 ? TForm1::tr("none") : grid->Cells(pick, 0)));
     }
     const auto grids = form.boardGrids();
     for (int r = 0; r < Board::Rows; ++r) {
@@ -60,9 +62,9 @@ void describeState(TForm1 &form)
                 chain << cell;
         }
         describe(grids[r],
-            QStringLiteral("Row %1: %2")
-                .arg(r + 1)
-                .arg(chain.isEmpty() ? QStringLiteral("empty") : chain.join(QStringLiteral(", "))));
+            TForm1::tr("Row %1: %2")
+                .arg(PuzzleTexts::number(r + 1),
+                    chain.isEmpty() ? TForm1::tr("empty") : chain.join(QStringLiteral(", "))));
     }
     // A label's accessible text is its name only, so the count goes here.
     describe(form.MatchLbl, form.MatchLbl->text());

@@ -25,7 +25,7 @@ public:
     void processEvents() override;
     void setBusyCursor(bool busy) override;
     void pause(int ms) override;
-    void showMessage(const std::string &text) override;
+    void showMessage(const Verdict &verdict) override;
     void randomize() override;
     int random(int n) override;
 

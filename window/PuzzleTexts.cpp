@@ -1,0 +1,84 @@
+#include "PuzzleTexts.h"
+
+#include "Hint.h"
+#include "MatchLog.h"
+#include "Verdict.h"
+
+#include <QChar>
+
+namespace {
+
+QLocale &numberLocale()
+{
+    static QLocale locale = QLocale::c();
+    return locale;
+}
+
+QString letter(int player)
+{
+    return QString(QChar(u'A' + player));
+}
+
+} // namespace
+
+QString PuzzleTexts::number(int n)
+{
+    return numberLocale().toString(n);
+}
+
+void PuzzleTexts::setNumberLocale(const QLocale &locale)
+{
+    numberLocale() = locale;
+}
+
+QString PuzzleTexts::logLine(const LogEntry &entry)
+{
+    switch (entry.kind) {
+    case LogEntry::Kind::Match:
+        //: The player's match in the log: its number, the winner, the loser.
+        return tr("Match %1: Player %2 over Player %3")
+            .arg(number(entry.number), letter(entry.winner), letter(entry.loser));
+    case LogEntry::Kind::SolverMatch:
+        //: The program's match in the log. Its wider spacing sets it apart from the player's.
+        return tr("Match %1:  Player %2 over  Player %3")
+            .arg(number(entry.number), letter(entry.winner), letter(entry.loser));
+    case LogEntry::Kind::FormPairs:
+        return tr("Form 4 sorted lists of 2 players each");
+    case LogEntry::Kind::FormFours:
+        return tr("Form 2 sorted lists of 4 players each");
+    case LogEntry::Kind::FormFinal:
+        return tr("Form final sorted list of 8 players");
+    }
+    return {};
+}
+
+QString PuzzleTexts::verdict(const Verdict &verdict)
+{
+    switch (verdict.kind) {
+    case Verdict::Kind::Minimum:
+        return tr("Ranking complete with minimum # of Matches!\nGood job!!");
+    case Verdict::Kind::TryAgain:
+        return tr("OK, but I'm sure you can do better, try again");
+    case Verdict::Kind::UnderGoal:
+        //: %1 is the program's own number of matches.
+        return tr("Ranking completed in under 20 gemaes\nBut I can do it in %1!")
+            .arg(number(verdict.bestCount));
+    }
+    return {};
+}
+
+QString PuzzleTexts::hint(const Hint &hint)
+{
+    if (hint.complete())
+        return tr("The ranking is complete.");
+    const QString first = letter(hint.first());
+    const QString second = letter(hint.second());
+    // Only two orders are left when one more match may be needed.
+    if (hint.moreMatches() == 1) {
+        return tr("%1 orders still fit the results: at least 1 more match. Try %2 against %3.")
+            .arg(number(hint.orders()), first, second);
+    }
+    //: %1 orders are left, %2 more matches at least, then the two players to try.
+    return tr("%1 orders still fit the results: at least %2 more matches. Try %3 against %4.")
+        .arg(number(hint.orders()), number(hint.moreMatches()), first, second);
+}

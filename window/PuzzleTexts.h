@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+
+class Hint;
+struct LogEntry;
+struct Verdict;
+
+// The puzzle's texts in the user's language, written from the parts the puzzle
+// gives beside its English: with no translation loaded each one equals the
+// puzzle's English text, and numbers follow the default locale.
+class PuzzleTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PuzzleTexts)
+
+public:
+    static QString logLine(const LogEntry &entry);
+    // Its lines joined by '\n'.
+    static QString verdict(const Verdict &verdict);
+    static QString hint(const Hint &hint);
+    // A number as the texts write it, in the number locale.
+    static QString number(int n);
+    // The C locale (the English texts' own figures) until a translation sets the user's.
+    static void setNumberLocale(const QLocale &locale);
+};
