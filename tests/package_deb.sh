@@ -4,13 +4,14 @@
 # checks its control fields, its files, its desktop entry and its changelog.
 # The package puts the program in /usr/games, as Debian does for games.
 #
-# Usage: package_deb.sh BUILD_DIR OUT_DIR APP_ID
+# Usage: package_deb.sh BUILD_DIR OUT_DIR APP_ID VERSION
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build_dir=$(cd "$1" && pwd)
 out_dir=$2
 app_id=$3
+version=$4
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"
@@ -36,9 +37,9 @@ fail() {
     status=1
 }
 
-[ "$(basename "$deb")" = "quillory_1.0.0_$arch.deb" ] || fail "file name $(basename "$deb")"
+[ "$(basename "$deb")" = "quillory_${version}_$arch.deb" ] || fail "file name $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = quillory ] || fail "package name"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.0.0 ] || fail "version"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "architecture"
 
@@ -76,7 +77,13 @@ program=$(/usr/bin/python3 "$here/desktop_exec.py" "$entry") || program=
 # The changelog's latest entry is this version.
 zcat "$contents/usr/share/doc/quillory/changelog.gz" >"$out_dir/changelog"
 logged=$(dpkg-parsechangelog -l "$out_dir/changelog" -S Version) || logged=
-[ "$logged" = 1.0.0 ] || fail "the changelog's latest version is '$logged'"
+[ "$logged" = "$version" ] || fail "the changelog's latest version is '$logged'"
+
+# The manual page and the metainfo's latest release name it too.
+zcat "$contents/usr/share/man/man6/quillory.6.gz" | grep -q "^\.TH QUILLORY 6 [^ ]* \"The Quillory $version\"" ||
+    fail "the manual page is not of version $version"
+released=$(grep -m 1 -o '<release version="[^"]*"' "$contents/usr/share/metainfo/$app_id.metainfo.xml") || released=
+[ "$released" = "<release version=\"$version\"" ] || fail "the metainfo's latest release is '$released'"
 
 if ((status == 0)); then
     echo "PASS"

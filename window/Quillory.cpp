@@ -1,13 +1,24 @@
+#include "CommandLine.h"
 #include "Translations.h"
 #include "U_Quillory.h"
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 TForm1 *Form1 = nullptr;
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    CommandLine commandLine;
+    if (const auto status = commandLine.process(arguments))
+        return *status;
+    if (const auto status = commandLine.checkDisplay())
+        return *status;
+
     QApplication app(argc, argv);
     installTranslations();
     // Titles the verdict box; equal to the caption, so the window title stays as it is.

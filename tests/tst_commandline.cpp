@@ -1,0 +1,136 @@
+// The program's command line, run as a user runs it: the built program in an
+// environment with no display, unless a case names one.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void opensTheWindow_data();
+    void opensTheWindow();
+
+private:
+    static void start(QProcess &program, const QStringList &arguments, const QStringList &env);
+};
+
+// No DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, then the case's own variables.
+void TestCommandLine::start(QProcess &program, const QStringList &arguments, const QStringList &env)
+{
+    QProcessEnvironment clean;
+    clean.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    clean.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    for (const QString &variable : env)
+        clean.insert(
+            variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    program.setProcessEnvironment(clean);
+    program.start(QStringLiteral(QUILLORY_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+}
+
+void TestCommandLine::answers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("env");
+    QTest::addColumn<int>("status");
+    // Patterns for all of standard output and all of standard error.
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString usage = QStringLiteral(
+        R"(Usage: quillory \[options\]\n[\s\S]*-h, --help [\s\S]*-v, --version [\s\S]*)");
+    const QString version = QStringLiteral("quillory " QUILLORY_VERSION "\n");
+    const QString hint = QStringLiteral(R"( Try 'quillory --help'\.\n)");
+    const QStringList none;
+
+    QTest::newRow("--help") << QStringList {"--help"} << none << 0 << usage << "";
+    QTest::newRow("-h") << QStringList {"-h"} << none << 0 << usage << "";
+    QTest::newRow("--version") << QStringList {"--version"} << none << 0
+                               << QRegularExpression::escape(version) << "";
+    QTest::newRow("-v") << QStringList {"-v"} << none << 0 << QRegularExpression::escape(version)
+                        << "";
+    QTest::newRow("after Qt's options")
+        << QStringList {"-platform", "xcb", "-style", "fusion", "-reverse", "--version"} << none
+        << 0 << QRegularExpression::escape(version) << "";
+
+    QTest::newRow("unknown option") << QStringList {"--bogus"} << none << 2 << ""
+                                    << "quillory: Unknown option 'bogus'\\." + hint;
+    QTest::newRow("unknown option before --help") << QStringList {"-x", "--help"} << none << 2 << ""
+                                                  << "quillory: Unknown option 'x'\\." + hint;
+    QTest::newRow("short options run together") << QStringList {"-hv"} << none << 2 << ""
+                                                << "quillory: Unknown option 'hv'\\." + hint;
+    QTest::newRow("option without its value")
+        << QStringList {"-platform"} << none << 2 << ""
+        << "quillory: Missing value after '-platform'\\." + hint;
+    QTest::newRow("stray argument") << QStringList {"game.txt"} << none << 2 << ""
+                                    << "quillory: Unexpected argument 'game\\.txt'\\." + hint;
+
+    const QString noDisplay = QStringLiteral(
+        "quillory: no display to open a window on \\(DISPLAY and WAYLAND_DISPLAY are unset\\)\n");
+    QTest::newRow("no display") << QStringList {} << none << 1 << "" << noDisplay;
+    QTest::newRow("empty display variables")
+        << QStringList {"-style", "fusion"} << QStringList {"DISPLAY=", "WAYLAND_DISPLAY="} << 1
+        << "" << noDisplay;
+}
+
+void TestCommandLine::answers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, env);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    QProcess program;
+    start(program, arguments, env);
+    QVERIFY(program.waitForFinished(10000));
+    const QString stdOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out)).match(stdOut).hasMatch(),
+        qPrintable(stdOut));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(stdErr).hasMatch(),
+        qPrintable(stdErr));
+    QCOMPARE(program.exitCode(), status);
+}
+
+void TestCommandLine::opensTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("env");
+
+    QTest::newRow("-platform") << QStringList {"-platform", "offscreen"} << QStringList {};
+    QTest::newRow("Qt's options with and without values") << QStringList {"-style", "fusion",
+        "-platform", "offscreen", "-reverse", "-qwindowtitle", "Q", "--widgetcount",
+        "-stylesheet=", "-session", "s1"} << QStringList {};
+    QTest::newRow("QT_QPA_PLATFORM") << QStringList {} << QStringList {"QT_QPA_PLATFORM=offscreen"};
+}
+
+// The window opens and stays open; the program is ended by the test.
+void TestCommandLine::opensTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, env);
+
+    QProcess program;
+    start(program, arguments, env);
+    const bool ended = program.waitForFinished(3000);
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY2(
+        !ended, qPrintable(QStringLiteral("status %1: %2").arg(program.exitCode()).arg(stdErr)));
+    QVERIFY2(!stdErr.contains(QLatin1String("quillory:")), qPrintable(stdErr));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
