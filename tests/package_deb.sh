@@ -50,6 +50,10 @@ for p in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation
     grep -Eqx -- "${p//+/\\+}(t64)?" <<<"$depends" || fail "Depends lacks $p"
 done
 
+# Qt's own translations, for the window in the user's language.
+recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//')
+grep -qx qt6-translations-l10n <<<"$recommends" || fail "Recommends lacks qt6-translations-l10n"
+
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for f in \
     ./usr/games/quillory \
