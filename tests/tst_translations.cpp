@@ -1,6 +1,6 @@
-// The window in the user's language. CTest runs it under German (LANGUAGE=de),
-// under the C locale, and with English before German in LANGUAGE: German texts
-// in the first case, exactly the program's own English in the others.
+// The window in the user's language. CTest runs it in several locales and says
+// in EXPECTED_LANGUAGE which language the window must speak there: "de" for
+// German, otherwise exactly the program's own English.
 #include "FormProbes.h"
 #include "StringGrid.h"
 #include "Translations.h"
@@ -45,7 +45,7 @@ private:
 
 void TestTranslations::initTestCase()
 {
-    m_german = qEnvironmentVariable("LANGUAGE").startsWith(QLatin1String("de"));
+    m_german = qEnvironmentVariable("EXPECTED_LANGUAGE") == QLatin1String("de");
     QCOMPARE(installTranslations(), m_german);
 }
 
