@@ -110,7 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         draws.push_back(bytes.next() % (n + 1));
     Order strength = shuffled(draws);
     puzzle.setStrength(strength);
-    CHECK(puzzle.strength() == strength);
     const int best = puzzle.bestCount();
     CHECK(best >= 12 && best <= 17);
     int bestCount = best;

@@ -8,11 +8,11 @@ void Board::clear()
         c = Blank;
 }
 
-void Board::InsertCell(int row, int col, const std::string &s)
+void Board::InsertCell(int row, int col, std::string s)
 {
     for (int c = Cols - 1; c > col; --c)
         m_cells[index(row, c)] = std::move(m_cells[index(row, c - 1)]);
-    m_cells[index(row, col)] = s;
+    m_cells[index(row, col)] = std::move(s);
 }
 
 void Board::DeleteRankRow(int row)

@@ -24,7 +24,8 @@ public:
     bool isComplete() const { return cell(0, Cols - 1) != Blank; }
 
     void clear();
-    void InsertCell(int row, int col, const std::string &s);
+    // Takes s by value: a cell of the same row passed as s is copied before the row shifts.
+    void InsertCell(int row, int col, std::string s);
     void DeleteRankRow(int row);
     int ContainingRow(int row) const;
 

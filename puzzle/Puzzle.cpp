@@ -69,7 +69,9 @@ void Puzzle::RestartBtnClick()
 
 void Puzzle::ShowRanks(const std::string &W, const std::string &L)
 {
+    m_results.add(W[0] - 'A', L[0] - 'A');
     RankInference::ShowRanks(m_board, W, L);
+    completeWhenFixed();
 }
 
 void Puzzle::PlayerGridClick(int playerRow, int col)
@@ -99,9 +101,7 @@ void Puzzle::PlayerGridClick(int playerRow, int col)
 
     m_platform.setBusyCursor(true);
     m_platform.processEvents();
-    m_results.add(winner, loser);
     ShowRanks(W, L);
-    completeWhenFixed();
     m_log.selectLast();
     m_platform.pause(MatchPause);
     m_platform.setBusyCursor(false);

@@ -18,8 +18,9 @@ class Platform;
 // Invariants between handlers: Strength is a permutation of 0..7 (the larger
 // value wins); Pick1 and Pick2 lie in -1..7 and never name the same player;
 // every board chain agrees with Strength; MatchLbl text is MatchCount; the
-// results hold exactly the matches played since the last start over, and row 0
-// is full as soon as they fix the order.
+// results hold exactly what ShowRanks recorded since the last start over (one
+// result per match played), and row 0 is full as soon as they fix the order.
+// Only the handlers below write the board.
 class Puzzle
 {
 public:
@@ -35,14 +36,15 @@ public:
     void RestartBtnClick();
     void SolveBtnClick();
     void PlayerGridClick(int playerRow, int col);
+    // Records W over L in the results and on the board, and completes row 0 when
+    // the results fix the order: the two never disagree. W and L are two
+    // different letters "A" to "H".
     void ShowRanks(const std::string &W, const std::string &L);
 
-    static void SwapValues(int &a, int &b);
     static std::string letter(int player) { return std::string(1, char('A' + player)); }
 
     // State, as the window shows it.
     const Board &board() const { return m_board; }
-    Board &board() { return m_board; }
     const std::string &playerCell(int playerRow, int col) const;
     const MatchLog &log() const { return m_log; }
     // What the matches played since the last start over have shown.
@@ -53,8 +55,6 @@ public:
     std::string hintText() const { return hint().text(); }
     std::string matchLabel() const { return std::to_string(MatchCount); }
 
-    int pickStrength1() const { return PickStrength1; }
-    int pickStrength2() const { return PickStrength2; }
     int pick1() const { return Pick1; }
     int pick2() const { return Pick2; }
     int pick(int playerRow) const { return playerRow == 1 ? Pick1 : Pick2; }
@@ -91,6 +91,8 @@ private:
         }
     };
     using Lists = std::array<List, 9>;
+
+    static void SwapValues(int &a, int &b);
 
     bool IsStronger(const std::string &x, const std::string &y) const;
     void MergeLists(Lists &lists, int a, int b);

@@ -13,25 +13,25 @@ const std::string &Blank = Board::Blank;
 // take it, or as a new chain in the first empty row. Returns false when that
 // new chain is already contained in another one: the result was known, and the
 // call ends there.
-bool recordTheResult(Board &b, const std::string &W, const std::string &L)
+bool recordTheResult(Board &board, const std::string &W, const std::string &L)
 {
     for (int p = 0; p < Board::Rows; ++p) {
-        if (b.isEmptyRow(p)) {
-            b.setCell(p, 0, W);
-            b.setCell(p, 1, L);
-            if (b.ContainingRow(p) >= 0) {
-                b.DeleteRankRow(p);
+        if (board.isEmptyRow(p)) {
+            board.setCell(p, 0, W);
+            board.setCell(p, 1, L);
+            if (board.ContainingRow(p) >= 0) {
+                board.DeleteRankRow(p);
                 return false;
             }
             return true;
         }
         for (int i = 0; i < Board::Cols - 1; ++i) {
-            if (b.cell(p, i) == W && b.cell(p, i + 1) == Blank) {
-                b.setCell(p, i + 1, L); // W ends the chain
+            if (board.cell(p, i) == W && board.cell(p, i + 1) == Blank) {
+                board.setCell(p, i + 1, L); // W ends the chain
                 return true;
             }
-            if (b.cell(p, i) == L && i == 0) {
-                b.InsertCell(p, 0, W); // L heads the chain
+            if (board.cell(p, i) == L && i == 0) {
+                board.InsertCell(p, 0, W); // L heads the chain
                 return true;
             }
         }
@@ -44,7 +44,7 @@ bool recordTheResult(Board &b, const std::string &W, const std::string &L)
 // goes directly before L in both. The first of the two cells found is
 // recorded; only one pair of insertions is made, since a second one would write
 // the recorded row's player into it twice.
-void sameNeighbours(Board &b, const std::string &W, const std::string &L)
+void sameNeighbours(Board &board, const std::string &W, const std::string &L)
 {
     bool recorded = false;
     std::string prev = Blank;
@@ -54,24 +54,24 @@ void sameNeighbours(Board &b, const std::string &W, const std::string &L)
     bool recordedW = false;
     for (int p = 0; p < Board::Rows; ++p) {
         for (int i = 1; i <= Board::Cols - 2; ++i) {
-            const bool isW = b.cell(p, i) == W;
-            if (!isW && b.cell(p, i) != L)
+            const bool isW = board.cell(p, i) == W;
+            if (!isW && board.cell(p, i) != L)
                 continue;
             if (!recorded) {
                 recorded = true;
-                prev = b.cell(p, i - 1);
-                next = b.cell(p, i + 1);
+                prev = board.cell(p, i - 1);
+                next = board.cell(p, i + 1);
                 R = p;
                 P = i;
                 recordedW = isW;
-            } else if (isW != recordedW && p != R && b.cell(p, i - 1) == prev
-                && b.cell(p, i + 1) == next) {
+            } else if (isW != recordedW && p != R && board.cell(p, i - 1) == prev
+                && board.cell(p, i + 1) == next) {
                 if (isW) {
-                    b.InsertCell(p, i + 1, L);
-                    b.InsertCell(R, P, W);
+                    board.InsertCell(p, i + 1, L);
+                    board.InsertCell(R, P, W);
                 } else {
-                    b.InsertCell(p, i, W);
-                    b.InsertCell(R, P + 1, L);
+                    board.InsertCell(p, i, W);
+                    board.InsertCell(R, P + 1, L);
                 }
                 return;
             }
@@ -83,34 +83,34 @@ void sameNeighbours(Board &b, const std::string &W, const std::string &L)
 // players between them there belong between them here too, in that order. One
 // gap at most is filled per row. `up` and `down` keep their values from row to
 // row, but each firing sets both afresh.
-void fillAGap(Board &b)
+void fillAGap(Board &board)
 {
     int up = -1;
     int down = -1;
     for (int p = 0; p < Board::Rows; ++p) {
-        if (b.isEmptyRow(p))
+        if (board.isEmptyRow(p))
             continue;
         bool filled = false;
         for (int i = 0; i <= Board::Cols - 2 && !filled; ++i) {
-            const std::string a = b.cell(p, i);
-            const std::string z = b.cell(p, i + 1);
+            const std::string a = board.cell(p, i);
+            const std::string b = board.cell(p, i + 1);
             for (int q = 0; q < Board::Rows && !filled; ++q) {
                 if (q == p)
                     continue;
                 int hits = 0;
-                for (int c = 0; c < Board::Cols && b.cell(q, c) != Blank; ++c) {
-                    if (b.cell(q, c) == a) {
+                for (int c = 0; c < Board::Cols && board.cell(q, c) != Blank; ++c) {
+                    if (board.cell(q, c) == a) {
                         ++hits;
                         up = c;
                     }
-                    if (b.cell(q, c) == z) {
+                    if (board.cell(q, c) == b) {
                         ++hits;
                         down = c;
                     }
                 }
                 if (hits == 2 && down - up > 1) {
                     for (int c = down - 1; c >= up + 1; --c)
-                        b.InsertCell(p, i + 1, b.cell(q, c));
+                        board.InsertCell(p, i + 1, board.cell(q, c));
                     filled = true;
                 }
             }
@@ -122,28 +122,28 @@ void fillAGap(Board &b)
 // one player that it lies below a and above b: it goes between them. `Below`
 // gathers what follows a in the other chains, `Above` what precedes b; both
 // grow over the rows q for one pair. One insertion at most per row.
-void singlePlayerBetween(Board &b)
+void singlePlayerBetween(Board &board)
 {
     for (int p = 0; p < Board::Rows; ++p) {
-        if (b.isEmptyRow(p))
+        if (board.isEmptyRow(p))
             continue;
         bool inserted = false;
         for (int i = 0; i <= Board::Cols - 2 && !inserted; ++i) {
-            const std::string a = b.cell(p, i);
-            const std::string z = b.cell(p, i + 1);
+            const std::string a = board.cell(p, i);
+            const std::string b = board.cell(p, i + 1);
             std::set<std::string> Below;
             std::set<std::string> Above;
             for (int q = 0; q < Board::Rows && !inserted; ++q) {
                 if (q == p)
                     continue;
-                for (int c = 0; c < Board::Cols && b.cell(q, c) != Blank; ++c) {
-                    if (b.cell(q, c) == a) {
+                for (int c = 0; c < Board::Cols && board.cell(q, c) != Blank; ++c) {
+                    if (board.cell(q, c) == a) {
                         for (int d = c + 1; d < Board::Cols; ++d)
-                            Below.insert(b.cell(q, d));
+                            Below.insert(board.cell(q, d));
                     }
-                    if (b.cell(q, c) == z && c >= 1) {
+                    if (board.cell(q, c) == b) {
                         for (int d = 0; d < c; ++d)
-                            Above.insert(b.cell(q, d));
+                            Above.insert(board.cell(q, d));
                     }
                 }
                 if (Below.empty() || Above.empty())
@@ -158,7 +158,7 @@ void singlePlayerBetween(Board &b)
                     }
                 }
                 if (common == 1) {
-                    b.InsertCell(p, i + 1, E);
+                    board.InsertCell(p, i + 1, E);
                     inserted = true;
                 }
             }
@@ -169,11 +169,11 @@ void singlePlayerBetween(Board &b)
 // Phase 5. Every chain that another chain contains is deleted. The row that
 // moves up into a deleted row's place is looked at too, so that no contained
 // chain is left above a longer one.
-void dropContainedChains(Board &b)
+void dropContainedChains(Board &board)
 {
     for (int p = 0; p < Board::Rows;) {
-        if (!b.isEmptyRow(p) && b.ContainingRow(p) >= 0)
-            b.DeleteRankRow(p);
+        if (!board.isEmptyRow(p) && board.ContainingRow(p) >= 0)
+            board.DeleteRankRow(p);
         else
             ++p;
     }

@@ -6,10 +6,8 @@ class Board;
 
 // Records one match result on the board and merges what the chains say by
 // transitivity. Keeps nothing between calls: the board carries all state.
-class RankInference
-{
-public:
-    RankInference() = delete;
+namespace RankInference {
 
-    static void ShowRanks(Board &board, const std::string &W, const std::string &L);
-};
+void ShowRanks(Board &board, const std::string &W, const std::string &L);
+
+} // namespace RankInference

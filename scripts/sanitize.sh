@@ -8,10 +8,13 @@ source scripts/clang.sh
 
 build_dir=build-asan
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# The standard library checks its own preconditions too: an index past the end
+# of a std::array or std::vector stops the run.
+cxx_flags="$flags -D_GLIBCXX_ASSERTIONS"
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER="$clang_cc" -DCMAKE_CXX_COMPILER="$clang_cxx" \
-    -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_CXX_FLAGS="$cxx_flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" \
     -DCMAKE_SHARED_LINKER_FLAGS="$flags"
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -4,6 +4,7 @@
 // the ink of a painted cell, the message box a handler runs, and paint events;
 // and the window shown and ready for input.
 
+#include "FormControls.h"
 #include "Puzzle.h"
 #include "PuzzleChecks.h"
 #include "StringGrid.h"
@@ -78,7 +79,7 @@ inline void showForm(TForm1 &form)
     form.platform().setPauseOverride(0);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_COMPARE(form.PlayerGrid1->Cells(0, 0), QStringLiteral("A"));
+    QTRY_COMPARE(PlayerGrid1(form)->Cells(0, 0), QStringLiteral("A"));
 }
 
 // The same, and the window active.

@@ -4,6 +4,7 @@
 // puzzle, and that the puzzle's own invariants (PuzzleChecks.h) hold. Each
 // returns an empty string when all is well, else what is wrong.
 
+#include "FormControls.h"
 #include "Puzzle.h"
 #include "PuzzleChecks.h"
 #include "StringGrid.h"
@@ -33,7 +34,7 @@ inline QString mirrorFault(TForm1 &form)
         }
     }
     for (int row : {1, 2}) {
-        StringGrid *grid = row == 1 ? form.PlayerGrid1 : form.PlayerGrid2;
+        StringGrid *grid = row == 1 ? PlayerGrid1(form) : PlayerGrid2(form);
         for (int c = 0; c < Puzzle::Players; ++c) {
             const QString want = QString::fromStdString(p.playerCell(row, c));
             if (grid->Cells(c, 0) != want)
@@ -43,24 +44,24 @@ inline QString mirrorFault(TForm1 &form)
                     .arg(grid->Cells(c, 0), want);
         }
     }
-    if (form.MatchLbl->text() != QString::fromStdString(p.matchLabel()))
+    if (MatchLbl(form)->text() != QString::fromStdString(p.matchLabel()))
         return QStringLiteral("MatchLbl shows '%1', MatchCount is %2")
-            .arg(form.MatchLbl->text())
+            .arg(MatchLbl(form)->text())
             .arg(p.matchCount());
     const auto &lines = p.log().lines();
-    if (form.ListBox1->count() != p.log().count())
+    if (ListBox1(form)->count() != p.log().count())
         return QStringLiteral("ListBox1 has %1 lines, the log %2")
-            .arg(form.ListBox1->count())
+            .arg(ListBox1(form)->count())
             .arg(p.log().count());
-    for (int i = 0; i < form.ListBox1->count(); ++i) {
-        if (form.ListBox1->item(i)->text() != QString::fromStdString(lines[i]))
+    for (int i = 0; i < ListBox1(form)->count(); ++i) {
+        if (ListBox1(form)->item(i)->text() != QString::fromStdString(lines[i]))
             return QStringLiteral("ListBox1 line %1 is '%2', the log has '%3'")
                 .arg(i)
-                .arg(form.ListBox1->item(i)->text(), QString::fromStdString(lines[i]));
+                .arg(ListBox1(form)->item(i)->text(), QString::fromStdString(lines[i]));
     }
-    if (form.ListBox1->currentRow() != p.log().itemIndex())
+    if (ListBox1(form)->currentRow() != p.log().itemIndex())
         return QStringLiteral("ListBox1 selects line %1, the log %2")
-            .arg(form.ListBox1->currentRow())
+            .arg(ListBox1(form)->currentRow())
             .arg(p.log().itemIndex());
     return {};
 }

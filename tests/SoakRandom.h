@@ -3,6 +3,7 @@
 // The soak's seeded choices: numbers, hidden orders and points of the window
 // (in the window's own coordinates) to press, move to and release at.
 
+#include "FormControls.h"
 #include "Puzzle.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
@@ -23,7 +24,7 @@ class SoakRandom
 public:
     SoakRandom(quint64 seed, TForm1 &form) : m_rng(seed), m_form(form)
     {
-        m_grids = {form.PlayerGrid1, form.PlayerGrid2};
+        m_grids = {PlayerGrid1(form), PlayerGrid2(form)};
         const auto board = form.boardGrids();
         std::copy(board.begin(), board.end(), m_grids.begin() + 2);
     }
@@ -40,10 +41,10 @@ public:
     }
 
     StringGrid *anyGrid() { return m_grids[below(static_cast<int>(m_grids.size()))]; }
-    StringGrid *playerRow(int row) { return row == 1 ? m_form.PlayerGrid1 : m_form.PlayerGrid2; }
+    StringGrid *playerRow(int row) { return row == 1 ? PlayerGrid1(m_form) : PlayerGrid2(m_form); }
     QPushButton *anyButton()
     {
-        QPushButton *buttons[] = {m_form.SolveBtn, m_form.RestartBtn, m_form.NewBtn};
+        QPushButton *buttons[] = {SolveBtn(m_form), RestartBtn(m_form), NewBtn(m_form)};
         return buttons[below(3)];
     }
 
@@ -97,7 +98,7 @@ public:
     {
         for (;;) {
             const QPoint p = pointIn(m_form.rect().adjusted(1, 1, -1, -1));
-            if (!m_form.ListBox1->geometry().contains(p) && !m_form.Memo1->geometry().contains(p))
+            if (!ListBox1(m_form)->geometry().contains(p) && !Memo1(m_form)->geometry().contains(p))
                 return p;
         }
     }

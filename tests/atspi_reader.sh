@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window as a screen reader gets it: starts a private Xvfb server (no
-# window manager) and a private D-Bus session with the accessibility bus in
-# it, and runs atspi_reader.py against PROGRAM there. The run gives up after
-# TIMEOUT seconds, and everything it started is stopped on the way out.
+# window manager, tests/xsession.sh) and a private D-Bus session with the
+# accessibility bus in it, and runs atspi_reader.py against PROGRAM there.
+# The run gives up after TIMEOUT seconds, and everything it started is
+# stopped on the way out.
 #
 # Usage: atspi_reader.sh PROGRAM [TIMEOUT]
 set -euo pipefail
@@ -10,19 +11,23 @@ set -euo pipefail
 program=$(realpath "$1")
 limit=${2:-240}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=$(mktemp -d)
-xvfb=""
+# shellcheck source=tests/xsession.sh
+source "$here/xsession.sh"
+require_tools Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher timeout
+require_python3_modules pyatspi Xlib gi
+xsession_start
 
-# Every process of this run inherits the mark, daemons that detach included.
-export QUILLORY_ATSPI_RUN=$work
+# Every process started from here on inherits the mark, daemons that detach
+# included; Xvfb, started before, does not carry it.
+export QUILLORY_ATSPI_RUN=$xsession_work
 marked() {
     local proc pid
     for proc in /proc/[0-9]*; do
         pid=${proc#/proc/}
-        if [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] || [ "$pid" = "$xvfb" ]; then
+        if [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ]; then
             continue
         fi
-        if grep -qz "^QUILLORY_ATSPI_RUN=$work\$" "$proc/environ" 2>/dev/null; then
+        if grep -qz "^QUILLORY_ATSPI_RUN=$xsession_work\$" "$proc/environ" 2>/dev/null; then
             echo "$pid"
         fi
     done
@@ -40,30 +45,9 @@ cleanup() {
         echo "stopping leftover process $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
         kill -KILL "$pid" 2>/dev/null || true
     done
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
-    rm -rf "$work"
+    xsession_stop
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number to the descriptor given.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "FAIL: Xvfb did not start"
-    cat "$work/xvfb.log"
-    exit 1
-fi
-export DISPLAY=:$(head -n 1 "$work/display")
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # dbus-run-session ends its bus when the command returns; the command stops
 # the bus launcher, which takes the accessibility bus and its registry along.

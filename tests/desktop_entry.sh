@@ -11,6 +11,9 @@ out_dir=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 app_id=$3
 template=$source_dir/data/quillory.desktop.in
+# shellcheck source=tests/require_tools.sh
+source "$here/require_tools.sh"
+require_tools cmake desktop-file-validate /usr/bin/python3
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"

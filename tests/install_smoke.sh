@@ -18,6 +18,10 @@ build_dir=$1
 staging=$2
 app_id=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tests/require_tools.sh
+source "$here/require_tools.sh"
+require_tools cmake desktop-file-validate readelf xvfb-run Xvfb
+require_python3_modules Xlib
 
 rm -rf "$staging"
 cmake --install "$build_dir" --prefix "$staging" >/dev/null

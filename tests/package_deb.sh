@@ -12,6 +12,9 @@ build_dir=$(cd "$1" && pwd)
 out_dir=$2
 app_id=$3
 version=$4
+# shellcheck source=tests/require_tools.sh
+source "$here/require_tools.sh"
+require_tools cpack dpkg dpkg-deb dpkg-parsechangelog desktop-file-validate /usr/bin/python3
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"

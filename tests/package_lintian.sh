@@ -5,13 +5,13 @@
 # Usage: package_lintian.sh PACKAGE_DIR
 set -euo pipefail
 
+# shellcheck source=tests/require_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools lintian
+
 debs=("$1"/quillory_*.deb)
 if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
     echo "FAIL: expected one quillory_*.deb in $1"
-    exit 1
-fi
-if ! command -v lintian >/dev/null; then
-    echo "FAIL: lintian is not installed (scripts/setup.sh installs it)"
     exit 1
 fi
 

@@ -42,21 +42,25 @@ void TestBoard::insertCell_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("s");
+    QTest::addColumn<int>("from"); // when 0 or more, s is that cell of the same row
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("middle") << QStringList {"ABC"} << 0 << 1 << "D" << QStringList {"ADBC"};
-    QTest::newRow("head") << QStringList {"ABC"} << 0 << 0 << "D" << QStringList {"DABC"};
-    QTest::newRow("after the end") << QStringList {"ABC"} << 0 << 3 << "D" << QStringList {"ABCD"};
+    QTest::newRow("middle") << QStringList {"ABC"} << 0 << 1 << "D" << -1 << QStringList {"ADBC"};
+    QTest::newRow("head") << QStringList {"ABC"} << 0 << 0 << "D" << -1 << QStringList {"DABC"};
+    QTest::newRow("after the end")
+        << QStringList {"ABC"} << 0 << 3 << "D" << -1 << QStringList {"ABCD"};
     QTest::newRow("full row drops cell 7")
-        << QStringList {"ABCDEFGH"} << 0 << 2 << "X" << QStringList {"ABXCDEFG"};
+        << QStringList {"ABCDEFGH"} << 0 << 2 << "X" << -1 << QStringList {"ABXCDEFG"};
     QTest::newRow("col 7 overwrites")
-        << QStringList {"ABCDEFGH"} << 0 << 7 << "X" << QStringList {"ABCDEFGX"};
+        << QStringList {"ABCDEFGH"} << 0 << 7 << "X" << -1 << QStringList {"ABCDEFGX"};
     QTest::newRow("col 7 moves nothing")
-        << QStringList {"AB"} << 0 << 7 << "C" << QStringList {"AB     C"};
+        << QStringList {"AB"} << 0 << 7 << "C" << -1 << QStringList {"AB     C"};
     QTest::newRow("other rows kept")
-        << QStringList {"AB", "CD", "EF"} << 1 << 1 << "G" << QStringList {"AB", "CGD", "EF"};
+        << QStringList {"AB", "CD", "EF"} << 1 << 1 << "G" << -1 << QStringList {"AB", "CGD", "EF"};
     QTest::newRow("last row") << QStringList {"AB", "", "", "", "", "", "", "CD"} << 7 << 0 << "E"
-                              << QStringList {"AB", "", "", "", "", "", "", "ECD"};
+                              << -1 << QStringList {"AB", "", "", "", "", "", "", "ECD"};
+    QTest::newRow("a cell of the same row")
+        << QStringList {"ABCD"} << 0 << 0 << "" << 2 << QStringList {"CABCD"};
 }
 
 void TestBoard::insertCell()
@@ -65,10 +69,14 @@ void TestBoard::insertCell()
     QFETCH(int, row);
     QFETCH(int, col);
     QFETCH(QString, s);
+    QFETCH(int, from);
     QFETCH(QStringList, after);
 
     Board b = boardOf(before);
-    b.InsertCell(row, col, s.toStdString());
+    if (from >= 0)
+        b.InsertCell(row, col, b.cell(row, from));
+    else
+        b.InsertCell(row, col, s.toStdString());
     QCOMPARE(rowsOf(b), after);
 }
 

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
@@ -62,8 +63,8 @@ void TestForm::click(StringGrid *grid, int col)
 // A match by mouse: `first` in the first player row, then `second` in the second.
 void TestForm::playMatch(int first, int second)
 {
-    click(m_form->PlayerGrid1, first);
-    click(m_form->PlayerGrid2, second);
+    click(PlayerGrid1(*m_form), first);
+    click(PlayerGrid2(*m_form), second);
 }
 
 void TestForm::layout_data()
@@ -165,28 +166,28 @@ void TestForm::window()
         "each match.   The grids at right will display partial ",
         "rankings based on matches played",
     };
-    QCOMPARE(m_form->Memo1->toPlainText().split(u'\n'), memo);
-    QVERIFY(m_form->Memo1->isReadOnly());
-    QCOMPARE(pixel(m_form->Memo1, QPoint(280, 130)), QColor(Qt::yellow));
-    QCOMPARE(m_form->Memo1->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(Memo1(*m_form)->toPlainText().split(u'\n'), memo);
+    QVERIFY(Memo1(*m_form)->isReadOnly());
+    QCOMPARE(pixel(Memo1(*m_form), QPoint(280, 130)), QColor(Qt::yellow));
+    QCOMPARE(Memo1(*m_form)->palette().color(QPalette::Text), QColor(Qt::black));
 
     // One centred panel whose credit shows whole.
-    const auto panels = m_form->StatusBar1->findChildren<QLabel *>();
+    const auto panels = StatusBar1(*m_form)->findChildren<QLabel *>();
     QCOMPARE(panels.size(), 1);
     QLabel *panel = panels.first();
     QVERIFY(!panel->text().isEmpty());
     QCOMPARE(panel->alignment(), Qt::AlignCenter);
     QVERIFY(panel->width() >= panel->fontMetrics().horizontalAdvance(panel->text()));
     QVERIFY(panel->height() >= panel->fontMetrics().height());
-    const int centre = panel->mapTo(m_form->StatusBar1, panel->rect().center()).x();
-    QVERIFY(qAbs(centre - m_form->StatusBar1->width() / 2) <= 3);
+    const int centre = panel->mapTo(StatusBar1(*m_form), panel->rect().center()).x();
+    QVERIFY(qAbs(centre - StatusBar1(*m_form)->width() / 2) <= 3);
 }
 
 void TestForm::tabOrder()
 {
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
-    m_form->Memo1->setFocus();
+    Memo1(*m_form)->setFocus();
     const QStringList expected = {"SolveBtn", "ListBox1", "PlayerGrid1", "PlayerGrid2",
         "StringGrid3", "StringGrid4", "StringGrid5", "StringGrid6", "StringGrid7", "StringGrid8",
         "StringGrid9", "StringGrid10", "RestartBtn", "NewBtn", "Memo1"};
@@ -224,9 +225,9 @@ void TestForm::gameByMouse()
     QString counter;
     int logLines = 0;
     closer.snapshot = [&] {
-        boardRow0 = gridRow(m_form->StringGrid3);
-        counter = m_form->MatchLbl->text();
-        logLines = m_form->ListBox1->count();
+        boardRow0 = gridRow(StringGrid3(*m_form));
+        counter = MatchLbl(*m_form)->text();
+        logLines = ListBox1(*m_form)->count();
     };
     // Neighbours in the hidden order, winner and loser alternating between the rows.
     for (int i = 0; i < 7; ++i) {
@@ -240,8 +241,8 @@ void TestForm::gameByMouse()
             const QString line = QStringLiteral("Match %1: Player %2 over Player %3")
                                      .arg(extra + 1)
                                      .arg(letter(ranking[0]), letter(ranking[1]));
-            QCOMPARE(m_form->ListBox1->item(m_form->ListBox1->count() - 1)->text(), line);
-            QCOMPARE(m_form->ListBox1->currentRow(), extra);
+            QCOMPARE(ListBox1(*m_form)->item(ListBox1(*m_form)->count() - 1)->text(), line);
+            QCOMPARE(ListBox1(*m_form)->currentRow(), extra);
         }
     }
 
@@ -260,10 +261,10 @@ void TestForm::gameByMouse()
 
     // Closing the box activates the window again: a fresh puzzle, nothing played.
     QVERIFY(!m_form->puzzle().rankingDone());
-    for (StringGrid *grid : {m_form->StringGrid3, m_form->StringGrid4, m_form->StringGrid10})
+    for (StringGrid *grid : {StringGrid3(*m_form), StringGrid4(*m_form), StringGrid10(*m_form)})
         QCOMPARE(gridRow(grid), QStringList(8, QStringLiteral(" ")));
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
-    QCOMPARE(m_form->ListBox1->count(), 0);
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
     QCOMPARE(m_form->puzzle().pick1(), -1);
     QCOMPARE(m_form->puzzle().pick2(), -1);
 }
@@ -272,30 +273,30 @@ void TestForm::picksByKeyboard()
 {
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
-    StringGrid *row1 = m_form->PlayerGrid1;
-    StringGrid *row2 = m_form->PlayerGrid2;
+    StringGrid *row1 = PlayerGrid1(*m_form);
+    StringGrid *row2 = PlayerGrid2(*m_form);
     row1->setFocus();
     QTest::keyClick(row1, Qt::Key_Right);
     QCOMPARE(m_form->puzzle().pick1(), 1);
     QTest::keyClick(row1, Qt::Key_Right);
     QCOMPARE(m_form->puzzle().pick1(), 2); // a new pick replaces the old one
-    QCOMPARE(m_form->ListBox1->count(), 0);
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
 
     row2->setFocus();
     QTest::keyClick(row2, Qt::Key_End);
     const bool cWins = m_form->puzzle().strength()[2] > m_form->puzzle().strength()[7];
-    QCOMPARE(m_form->ListBox1->count(), 1);
-    QCOMPARE(m_form->ListBox1->item(0)->text(),
+    QCOMPARE(ListBox1(*m_form)->count(), 1);
+    QCOMPARE(ListBox1(*m_form)->item(0)->text(),
         cWins ? QStringLiteral("Match 1: Player C over Player H")
               : QStringLiteral("Match 1: Player H over Player C"));
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("1"));
-    QCOMPARE(gridRow(m_form->StringGrid3).mid(0, 3),
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("1"));
+    QCOMPARE(gridRow(StringGrid3(*m_form)).mid(0, 3),
         cWins ? QStringList({"C", "H", " "}) : QStringList({"H", "C", " "}));
 }
 
 void TestForm::dragPicksReleaseCell()
 {
-    StringGrid *row1 = m_form->PlayerGrid1;
+    StringGrid *row1 = PlayerGrid1(*m_form);
     QTest::mousePress(row1, Qt::LeftButton, {}, row1->CellRect(1, 0).center());
     QTest::mouseMove(row1, row1->CellRect(3, 0).center());
     QTest::mouseMove(row1, row1->CellRect(4, 0).center());
@@ -306,8 +307,8 @@ void TestForm::dragPicksReleaseCell()
 
 void TestForm::boldPickDuringMatch()
 {
-    StringGrid *row1 = m_form->PlayerGrid1;
-    StringGrid *row2 = m_form->PlayerGrid2;
+    StringGrid *row1 = PlayerGrid1(*m_form);
+    StringGrid *row2 = PlayerGrid2(*m_form);
     const int regular1 = ink(row1, 2);
     const int regular2 = ink(row2, 5);
     QVERIFY(regular1 > 0);
@@ -332,7 +333,7 @@ void TestForm::boldPickDuringMatch()
     QVERIFY2(during2 > regular2, qPrintable(QStringLiteral("%1 %2").arg(during2).arg(regular2)));
     QCOMPARE(cursor, Qt::WaitCursor);
 
-    QCOMPARE(m_form->ListBox1->count(), 1);
+    QCOMPARE(ListBox1(*m_form)->count(), 1);
     QCOMPARE(ink(row1, 2), regular1);
     QCOMPARE(ink(row2, 5), regular2);
     QVERIFY(!QGuiApplication::overrideCursor());
@@ -344,10 +345,10 @@ void TestForm::matchPaintsCounterAndLog()
     const auto inMatch = [this] { return m_form->puzzle().pick2() != -1; };
     bool counterPainted = false;
     bool logPainted = false;
-    PaintWatch counter(m_form->MatchLbl,
-        [&] { counterPainted |= inMatch() && m_form->MatchLbl->text() == QStringLiteral("1"); });
-    PaintWatch log(m_form->ListBox1->viewport(),
-        [&] { logPainted |= inMatch() && m_form->ListBox1->count() == 1; });
+    PaintWatch counter(MatchLbl(*m_form),
+        [&] { counterPainted |= inMatch() && MatchLbl(*m_form)->text() == QStringLiteral("1"); });
+    PaintWatch log(ListBox1(*m_form)->viewport(),
+        [&] { logPainted |= inMatch() && ListBox1(*m_form)->count() == 1; });
     playMatch(6, 7);
     QVERIFY(counterPainted);
     QVERIFY(logPainted);
@@ -362,45 +363,45 @@ void TestForm::buttons()
     for (int player : playersStrongestFirst(puzzle))
         ranking << letter(player);
 
-    QTest::mouseClick(m_form->SolveBtn, Qt::LeftButton);
-    QCOMPARE(gridRow(m_form->StringGrid3), ranking);
-    QCOMPARE(gridRow(m_form->StringGrid4), QStringList(8, QStringLiteral(" ")));
-    QCOMPARE(m_form->ListBox1->count(), 3 + best);
-    QCOMPARE(
-        m_form->ListBox1->item(0)->text(), QStringLiteral("Form 4 sorted lists of 2 players each"));
-    QCOMPARE(m_form->ListBox1->currentRow(), 3 + best - 1);
-    const QRect last = m_form->ListBox1->visualItemRect(m_form->ListBox1->currentItem());
+    QTest::mouseClick(SolveBtn(*m_form), Qt::LeftButton);
+    QCOMPARE(gridRow(StringGrid3(*m_form)), ranking);
+    QCOMPARE(gridRow(StringGrid4(*m_form)), QStringList(8, QStringLiteral(" ")));
+    QCOMPARE(ListBox1(*m_form)->count(), 3 + best);
+    QCOMPARE(ListBox1(*m_form)->item(0)->text(),
+        QStringLiteral("Form 4 sorted lists of 2 players each"));
+    QCOMPARE(ListBox1(*m_form)->currentRow(), 3 + best - 1);
+    const QRect last = ListBox1(*m_form)->visualItemRect(ListBox1(*m_form)->currentItem());
     QCOMPARE(last.height(), 14);
-    QVERIFY(m_form->ListBox1->viewport()->rect().contains(last));
-    QCOMPARE(m_form->MatchLbl->text(), QString::number(best));
-    QVERIFY(m_form->MatchLbl->width()
-        >= m_form->MatchLbl->fontMetrics().horizontalAdvance(m_form->MatchLbl->text()));
+    QVERIFY(ListBox1(*m_form)->viewport()->rect().contains(last));
+    QCOMPARE(MatchLbl(*m_form)->text(), QString::number(best));
+    QVERIFY(MatchLbl(*m_form)->width()
+        >= MatchLbl(*m_form)->fontMetrics().horizontalAdvance(MatchLbl(*m_form)->text()));
 
     const auto order = puzzle.strength();
-    click(m_form->PlayerGrid1, 3); // after a solve a pick starts over first
-    QCOMPARE(m_form->ListBox1->count(), 0);
+    click(PlayerGrid1(*m_form), 3); // after a solve a pick starts over first
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
     QCOMPARE(puzzle.pick1(), 3);
 
-    QTest::mouseClick(m_form->RestartBtn, Qt::LeftButton);
-    QCOMPARE(gridRow(m_form->StringGrid3), QStringList(8, QStringLiteral(" ")));
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
-    QCOMPARE(m_form->ListBox1->count(), 0);
+    QTest::mouseClick(RestartBtn(*m_form), Qt::LeftButton);
+    QCOMPARE(gridRow(StringGrid3(*m_form)), QStringList(8, QStringLiteral(" ")));
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
     QCOMPARE(puzzle.pick1(), -1);
     QCOMPARE(puzzle.strength(), order);
 
     playMatch(0, 1);
-    QCOMPARE(m_form->ListBox1->count(), 1);
-    QTest::mouseClick(m_form->NewBtn, Qt::LeftButton);
+    QCOMPARE(ListBox1(*m_form)->count(), 1);
+    QTest::mouseClick(NewBtn(*m_form), Qt::LeftButton);
     QVERIFY(puzzle.bestCount() >= 12 && puzzle.bestCount() <= 17);
-    QCOMPARE(gridRow(m_form->StringGrid3), QStringList(8, QStringLiteral(" ")));
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
-    QCOMPARE(m_form->ListBox1->count(), 0);
+    QCOMPARE(gridRow(StringGrid3(*m_form)), QStringList(8, QStringLiteral(" ")));
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
 }
 
 void TestForm::onlyFirstShowActivates()
 {
     playMatch(0, 1);
-    QCOMPARE(m_form->ListBox1->count(), 1);
+    QCOMPARE(ListBox1(*m_form)->count(), 1);
     // Coming back to the window keeps the puzzle.
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(m_form, &activate);
@@ -408,8 +409,8 @@ void TestForm::onlyFirstShowActivates()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     QTest::qWait(20);
-    QCOMPARE(m_form->ListBox1->count(), 1);
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("1"));
+    QCOMPARE(ListBox1(*m_form)->count(), 1);
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestForm)

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
@@ -151,20 +152,20 @@ void TestFormAccessibility::windowIsAFrame()
     QAccessibleInterface *window = accessible(m_form.get());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("The Quillory"));
-    QCOMPARE(accessible(m_form->PlayerGrid1)->parent(), window);
+    QCOMPARE(accessible(PlayerGrid1(*m_form))->parent(), window);
 }
 
 void TestFormAccessibility::rowsAreTablesOfCells()
 {
     TForm1 &f = *m_form;
     const QStringList letters {"A", "B", "C", "D", "E", "F", "G", "H"};
-    for (StringGrid *grid : {f.PlayerGrid1, f.PlayerGrid2}) {
+    for (StringGrid *grid : {PlayerGrid1(f), PlayerGrid2(f)}) {
         QCOMPARE(accessible(grid)->role(), QAccessible::Table);
         QCOMPARE(cellNames(grid), letters);
         QCOMPARE(selectedNames(grid), QStringList());
     }
     const QStringList empty(8, QString());
-    for (StringGrid *grid : {f.StringGrid3, f.StringGrid10}) {
+    for (StringGrid *grid : {StringGrid3(f), StringGrid10(f)}) {
         QCOMPARE(accessible(grid)->role(), QAccessible::Table);
         QCOMPARE(cellNames(grid), empty); // blanks read as empty
     }
@@ -176,19 +177,19 @@ void TestFormAccessibility::gameByCellActions()
     // D beats C beats B beats A beats E beats F beats G beats H.
     f.puzzle().setStrength({4, 5, 6, 7, 3, 2, 1, 0});
 
-    press(f.PlayerGrid1, 2);
+    press(PlayerGrid1(f), 2);
     QTRY_COMPARE(f.puzzle().pick1(), 2);
-    QCOMPARE(selectedNames(f.PlayerGrid1), QStringList {"C"});
-    QCOMPARE(description(f.PlayerGrid1), QStringLiteral("Current: C. Picked: C"));
+    QCOMPARE(selectedNames(PlayerGrid1(f)), QStringList {"C"});
+    QCOMPARE(description(PlayerGrid1(f)), QStringLiteral("Current: C. Picked: C"));
     // C is taken, for a reader as for the mouse.
-    press(f.PlayerGrid2, 2);
-    QTRY_COMPARE(f.PlayerGrid2->Col(), 2);
-    QCOMPARE(selectedNames(f.PlayerGrid2), QStringList());
-    press(f.PlayerGrid2, 3);
+    press(PlayerGrid2(f), 2);
+    QTRY_COMPARE(PlayerGrid2(f)->Col(), 2);
+    QCOMPARE(selectedNames(PlayerGrid2(f)), QStringList());
+    press(PlayerGrid2(f), 3);
     QTRY_COMPARE(f.puzzle().matchCount(), 1);
-    QCOMPARE(selectedNames(f.PlayerGrid1), QStringList());
-    QCOMPARE(selectedNames(f.PlayerGrid2), QStringList());
-    QCOMPARE(cellNames(f.StringGrid3), QStringList({"D", "C", "", "", "", "", "", ""}));
+    QCOMPARE(selectedNames(PlayerGrid1(f)), QStringList());
+    QCOMPARE(selectedNames(PlayerGrid2(f)), QStringList());
+    QCOMPARE(cellNames(StringGrid3(f)), QStringList({"D", "C", "", "", "", "", "", ""}));
 
     // The rest of the chain, one neighbour after the other, fills board row 1.
     BoxCloser closer;
@@ -196,11 +197,11 @@ void TestFormAccessibility::gameByCellActions()
         {{2, 1}, {1, 0}, {0, 4}, {4, 5}, {5, 6}, {6, 7}}};
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const int played = f.puzzle().matchCount();
-        press(f.PlayerGrid1, rest[i].first);
+        press(PlayerGrid1(f), rest[i].first);
         QTRY_COMPARE(f.puzzle().pick1(), rest[i].first);
         if (i + 1 == rest.size()) {
             closer.snapshot = [&] {
-                QCOMPARE(cellNames(f.StringGrid3),
+                QCOMPARE(cellNames(StringGrid3(f)),
                     QStringList({"D", "C", "B", "A", "E", "F", "G", "H"}));
                 // The box is an alert that says its text itself.
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -210,20 +211,20 @@ void TestFormAccessibility::gameByCellActions()
             };
             closer.arm();
         }
-        press(f.PlayerGrid2, rest[i].second);
+        press(PlayerGrid2(f), rest[i].second);
         QTRY_VERIFY(f.puzzle().matchCount() == played + 1 || closer.seen);
     }
     QTRY_VERIFY(closer.seen);
     QVERIFY(closer.text.startsWith(QStringLiteral("Ranking complete")));
     // The verdict box closed: a new puzzle.
     QTRY_COMPARE(f.puzzle().matchCount(), 0);
-    QCOMPARE(cellNames(f.StringGrid3), QStringList(8, QString()));
+    QCOMPARE(cellNames(StringGrid3(f)), QStringList(8, QString()));
 }
 
 void TestFormAccessibility::playerRowsAreLabelled()
 {
-    for (auto [grid, label] : {std::pair {m_form->PlayerGrid1, m_form->Label4},
-             std::pair {m_form->PlayerGrid2, m_form->Label5}}) {
+    for (auto [grid, label] : {std::pair {PlayerGrid1(*m_form), Label4(*m_form)},
+             std::pair {PlayerGrid2(*m_form), Label5(*m_form)}}) {
         const auto relations = accessible(grid)->relations(QAccessible::Label);
         QCOMPARE(relations.size(), 1);
         QCOMPARE(relations.first().first->object(), label);
@@ -236,27 +237,27 @@ void TestFormAccessibility::descriptionsFollowTheGame()
     // D beats C beats B beats A beats E beats F beats G beats H.
     f.puzzle().setStrength({4, 5, 6, 7, 3, 2, 1, 0});
 
-    click(f.PlayerGrid1, 2);
-    QCOMPARE(description(f.PlayerGrid1), QStringLiteral("Current: C. Picked: C"));
-    QCOMPARE(description(f.PlayerGrid2), QStringLiteral("Current: A. Picked: none"));
+    click(PlayerGrid1(f), 2);
+    QCOMPARE(description(PlayerGrid1(f)), QStringLiteral("Current: C. Picked: C"));
+    QCOMPARE(description(PlayerGrid2(f)), QStringLiteral("Current: A. Picked: none"));
     // C is taken: the row moves to it but picks nothing.
-    click(f.PlayerGrid2, 2);
-    QCOMPARE(description(f.PlayerGrid2), QStringLiteral("Current: C. Picked: none"));
+    click(PlayerGrid2(f), 2);
+    QCOMPARE(description(PlayerGrid2(f)), QStringLiteral("Current: C. Picked: none"));
 
-    click(f.PlayerGrid2, 3);
-    QCOMPARE(description(f.PlayerGrid1), QStringLiteral("Current: C. Picked: none"));
-    QCOMPARE(description(f.PlayerGrid2), QStringLiteral("Current: D. Picked: none"));
-    QCOMPARE(description(f.StringGrid3), QStringLiteral("Row 1: D, C"));
-    QCOMPARE(description(f.StringGrid4), QStringLiteral("Row 2: empty"));
-    QCOMPARE(description(f.MatchLbl), QStringLiteral("1"));
-    QCOMPARE(accessibleText(f.MatchLbl, QAccessible::Name), QStringLiteral("Matches played"));
+    click(PlayerGrid2(f), 3);
+    QCOMPARE(description(PlayerGrid1(f)), QStringLiteral("Current: C. Picked: none"));
+    QCOMPARE(description(PlayerGrid2(f)), QStringLiteral("Current: D. Picked: none"));
+    QCOMPARE(description(StringGrid3(f)), QStringLiteral("Row 1: D, C"));
+    QCOMPARE(description(StringGrid4(f)), QStringLiteral("Row 2: empty"));
+    QCOMPARE(description(MatchLbl(f)), QStringLiteral("1"));
+    QCOMPARE(accessibleText(MatchLbl(f), QAccessible::Name), QStringLiteral("Matches played"));
 
     // More matches: every board row reads out what it shows.
     for (auto [first, second] : {std::pair {1, 4}, std::pair {5, 0}, std::pair {6, 7}}) {
-        click(f.PlayerGrid1, first);
-        click(f.PlayerGrid2, second);
+        click(PlayerGrid1(f), first);
+        click(PlayerGrid2(f), second);
     }
-    QCOMPARE(description(f.MatchLbl), QStringLiteral("4"));
+    QCOMPARE(description(MatchLbl(f)), QStringLiteral("4"));
     const auto board = f.boardGrids();
     int chains = 0;
     for (int r = 0; r < 8; ++r) {
@@ -270,26 +271,26 @@ void TestFormAccessibility::descriptionsFollowTheGame()
     }
     QVERIFY(chains >= 2);
 
-    QTest::mouseClick(f.RestartBtn, Qt::LeftButton);
-    QCOMPARE(description(f.StringGrid3), QStringLiteral("Row 1: empty"));
-    QCOMPARE(description(f.MatchLbl), QStringLiteral("0"));
+    QTest::mouseClick(RestartBtn(f), Qt::LeftButton);
+    QCOMPARE(description(StringGrid3(f)), QStringLiteral("Row 1: empty"));
+    QCOMPARE(description(MatchLbl(f)), QStringLiteral("0"));
 }
 
 void TestFormAccessibility::logItemsAreReadable()
 {
     TForm1 &f = *m_form;
-    QAccessibleInterface *log = accessible(f.ListBox1);
+    QAccessibleInterface *log = accessible(ListBox1(f));
     QCOMPARE(log->childCount(), 0);
 
-    QTest::mouseClick(f.SolveBtn, Qt::LeftButton);
-    const int lines = f.ListBox1->count();
+    QTest::mouseClick(SolveBtn(f), Qt::LeftButton);
+    const int lines = ListBox1(f)->count();
     QCOMPARE(lines, 3 + f.puzzle().bestCount());
     QCOMPARE(log->childCount(), lines);
     for (int i = 0; i < lines; ++i) {
         QAccessibleInterface *item = log->child(i);
         QVERIFY(item);
         QCOMPARE(item->role(), QAccessible::ListItem);
-        QCOMPARE(item->text(QAccessible::Name), f.ListBox1->item(i)->text());
+        QCOMPARE(item->text(QAccessible::Name), ListBox1(f)->item(i)->text());
     }
     // The last line is the selected one.
     QVERIFY(log->child(lines - 1)->state().selected);
@@ -297,9 +298,9 @@ void TestFormAccessibility::logItemsAreReadable()
 
 void TestFormAccessibility::memoTextIsReadable()
 {
-    QAccessibleInterface *memo = accessible(m_form->Memo1);
+    QAccessibleInterface *memo = accessible(Memo1(*m_form));
     QVERIFY(memo->state().readOnly);
-    QCOMPARE(memo->text(QAccessible::Value), m_form->Memo1->toPlainText());
+    QCOMPARE(memo->text(QAccessible::Value), Memo1(*m_form)->toPlainText());
     QVERIFY(memo->text(QAccessible::Value)
                 .startsWith(QStringLiteral("8 tennis players must be ranked playing less than ")));
 }

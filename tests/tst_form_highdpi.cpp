@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
@@ -78,6 +79,9 @@ private slots:
     void layout();
     void gridLinesAreSharp_data();
     void gridLinesAreSharp();
+    void linesStayOffTheFrame();
+    void gridsPaintEveryPixel();
+    void focusRingIsClosed();
     void lettersInsideCells();
     void textsShowWhole();
 
@@ -169,11 +173,12 @@ void TestFormHighDpi::gridLinesAreSharp()
     QFETCH(QString, grid);
     auto *g = m_form->findChild<StringGrid *>(grid);
     QVERIFY(g);
-    click(m_form->PlayerGrid1, 1);
-    click(m_form->PlayerGrid2, 2); // a chain on the first board row, a bold pick shown meanwhile
+    click(PlayerGrid1(*m_form), 1);
+    click(PlayerGrid2(*m_form), 2); // a chain on the first board row, a bold pick shown meanwhile
 
     const QImage image = m_form->grab().toImage();
-    const QColor line = g->GridLineColor();
+    const QColor line(192, 192, 192); // silver, the classic grid line
+    QCOMPARE(g->GridLineColor(), line);
     const QColor base = g->palette().color(QPalette::Base);
     for (int col = 0; col + 1 < g->ColCount(); ++col) {
         // The logical pixel column of the line after the cell, and its neighbours.
@@ -204,11 +209,96 @@ void TestFormHighDpi::gridLinesAreSharp()
     }
 }
 
+// The lines after the last column and row lie outside the cells: none of
+// them shows on the sunken frame.
+void TestFormHighDpi::linesStayOffTheFrame()
+{
+    click(PlayerGrid1(*m_form), 1);
+    const QImage image = m_form->grab().toImage();
+    for (StringGrid *g : {PlayerGrid1(*m_form), StringGrid3(*m_form), StringGrid6(*m_form)}) {
+        const QRect outer = devicePixels(inForm(g, g->rect()), m_dpr);
+        const QRect client = devicePixels(inForm(g, g->contentsRect()), m_dpr);
+        for (int y = outer.top(); y <= outer.bottom(); ++y) {
+            for (int x = outer.left(); x <= outer.right(); ++x) {
+                if (!client.contains(x, y))
+                    QVERIFY2(image.pixelColor(x, y) != g->GridLineColor(),
+                        qPrintable(QStringLiteral("%1 at %2,%3 of %4,%5")
+                                       .arg(g->objectName())
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(outer.left())
+                                       .arg(outer.top())));
+            }
+        }
+    }
+}
+
+// A grid paints all of its pixels, those that lie partly on the frame and
+// partly on the cells at 1.25 too: a pixel left out shows what the window's
+// memory held before, different from run to run.
+void TestFormHighDpi::gridsPaintEveryPixel()
+{
+    QTest::mouseClick(SolveBtn(*m_form), Qt::LeftButton);
+    QImage image(m_form->size() * m_dpr, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(m_dpr);
+    const QColor unpainted(Qt::magenta);
+    image.fill(unpainted);
+    m_form->render(&image);
+    for (StringGrid *g : m_form->findChildren<StringGrid *>()) {
+        const QRect area = devicePixels(inForm(g, g->rect()), m_dpr);
+        int left = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                left += image.pixelColor(x, y) == unpainted;
+        }
+        QVERIFY2(left == 0, qPrintable(QStringLiteral("%1: %2").arg(g->objectName()).arg(left)));
+    }
+}
+
+// The focus cue dots every other device pixel round the current cell, with
+// no gap at a corner or an end, at every column (the cells lie at every
+// fraction of a device pixel at 1.25).
+void TestFormHighDpi::focusRingIsClosed()
+{
+    StringGrid *g = PlayerGrid1(*m_form);
+    g->setFocus(Qt::TabFocusReason);
+    m_form->setAttribute(Qt::WA_KeyboardFocusChange);
+    const QColor dot = g->palette().color(QPalette::Text);
+    for (int col = 0; col < g->ColCount(); ++col) {
+        g->setCol(col);
+        const QImage image = m_form->grab().toImage();
+        const QRect cell = devicePixels(inForm(g, g->CellRect(col, 0)), m_dpr);
+        // The ring's pixels in order: along the top, down the right, back
+        // along the bottom and up the left.
+        QList<QPoint> ring;
+        for (int x = cell.left(); x < cell.right(); ++x)
+            ring << QPoint(x, cell.top());
+        for (int y = cell.top(); y < cell.bottom(); ++y)
+            ring << QPoint(cell.right(), y);
+        for (int x = cell.right(); x > cell.left(); --x)
+            ring << QPoint(x, cell.bottom());
+        for (int y = cell.bottom(); y > cell.top(); --y)
+            ring << QPoint(cell.left(), y);
+        for (int i = 0; i < ring.size(); ++i) {
+            const bool isDot = image.pixelColor(ring[i]) == dot;
+            QVERIFY2(isDot == (i % 2 == 0),
+                qPrintable(QStringLiteral("col %1 at %2,%3 of %4,%5 %6x%7")
+                               .arg(col)
+                               .arg(ring[i].x())
+                               .arg(ring[i].y())
+                               .arg(cell.left())
+                               .arg(cell.top())
+                               .arg(cell.width())
+                               .arg(cell.height())));
+        }
+    }
+}
+
 void TestFormHighDpi::lettersInsideCells()
 {
-    click(m_form->PlayerGrid1, 4); // E in bold
+    click(PlayerGrid1(*m_form), 4); // E in bold
     const QImage image = m_form->grab().toImage();
-    for (StringGrid *g : {m_form->PlayerGrid1, m_form->PlayerGrid2}) {
+    for (StringGrid *g : {PlayerGrid1(*m_form), PlayerGrid2(*m_form)}) {
         for (int col = 0; col < g->ColCount(); ++col) {
             const QRect cell = devicePixels(inForm(g, g->CellRect(col, 0)), m_dpr);
             const QRect ink = inkBounds(image, cell);
@@ -226,12 +316,13 @@ void TestFormHighDpi::lettersInsideCells()
 void TestFormHighDpi::textsShowWhole()
 {
     TForm1 &f = *m_form;
-    QTest::mouseClick(f.SolveBtn, Qt::LeftButton); // a two-digit count and the solver's log
-    QCOMPARE(f.MatchLbl->text(), QString::number(f.puzzle().bestCount()));
+    QTest::mouseClick(SolveBtn(f), Qt::LeftButton); // a two-digit count and the solver's log
+    QCOMPARE(MatchLbl(f)->text(), QString::number(f.puzzle().bestCount()));
     const QImage image = f.grab().toImage();
 
-    QList<QLabel *> labels {f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.MatchLbl, f.Label7};
-    labels << f.StatusBar1->findChildren<QLabel *>();
+    QList<QLabel *> labels {
+        Label1(f), Label2(f), Label3(f), Label4(f), Label5(f), MatchLbl(f), Label7(f)};
+    labels << StatusBar1(f)->findChildren<QLabel *>();
     for (QLabel *label : labels) {
         const QString what = label->objectName() + QLatin1Char(' ') + label->text();
         QVERIFY2(
@@ -252,22 +343,22 @@ void TestFormHighDpi::textsShowWhole()
                            .arg(whole.height())));
     }
 
-    for (QPushButton *button : {f.SolveBtn, f.RestartBtn, f.NewBtn}) {
+    for (QPushButton *button : {SolveBtn(f), RestartBtn(f), NewBtn(f)}) {
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
             qPrintable(button->text()));
     }
 
-    const QWidget *memo = f.Memo1->viewport();
-    const int margin = qCeil(f.Memo1->document()->documentMargin());
-    for (const QString &text : f.Memo1->toPlainText().split(QLatin1Char('\n'))) {
+    const QWidget *memo = Memo1(f)->viewport();
+    const int margin = qCeil(Memo1(f)->document()->documentMargin());
+    for (const QString &text : Memo1(f)->toPlainText().split(QLatin1Char('\n'))) {
         QVERIFY2(
-            f.Memo1->fontMetrics().horizontalAdvance(text.trimmed()) + 2 * margin <= memo->width(),
+            Memo1(f)->fontMetrics().horizontalAdvance(text.trimmed()) + 2 * margin <= memo->width(),
             qPrintable(text));
     }
-    for (int i = 0; i < f.ListBox1->count(); ++i) {
-        const QString text = f.ListBox1->item(i)->text();
+    for (int i = 0; i < ListBox1(f)->count(); ++i) {
+        const QString text = ListBox1(f)->item(i)->text();
         QVERIFY2(
-            f.ListBox1->fontMetrics().horizontalAdvance(text) <= f.ListBox1->viewport()->width(),
+            ListBox1(f)->fontMetrics().horizontalAdvance(text) <= ListBox1(f)->viewport()->width(),
             qPrintable(text));
     }
 }

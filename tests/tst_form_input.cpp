@@ -1,6 +1,7 @@
 // Input that the window system delivers while the program is busy: during a
 // match, and in the batch that closes the verdict box. Clicks and the
 // window's shortcuts alike wait until the running handler has returned.
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
@@ -115,14 +116,15 @@ void TestFormInput::cleanup()
 // A match by mouse: `first` in the first player row, then `second` in the second.
 void TestFormInput::playMatch(int first, int second)
 {
-    for (auto [grid, col] : {std::pair(m_form->PlayerGrid1, first), {m_form->PlayerGrid2, second}})
+    for (auto [grid, col] :
+        {std::pair(PlayerGrid1(*m_form), first), {PlayerGrid2(*m_form), second}})
         QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
 }
 
 void TestFormInput::queueInput(const QString &input)
 {
     if (input == QLatin1String("click New players"))
-        queueClick(m_form->NewBtn, m_form->NewBtn->rect().center());
+        queueClick(NewBtn(*m_form), NewBtn(*m_form)->rect().center());
     else
         queueKey(m_form, QKeySequence(input));
 }
@@ -133,7 +135,7 @@ void TestFormInput::watchAction(const QString &input, std::function<void()> acte
         new CloseWatch(m_form, std::move(acted));
         return;
     }
-    QPushButton *button = input == QLatin1String("F5") ? m_form->RestartBtn : m_form->NewBtn;
+    QPushButton *button = input == QLatin1String("F5") ? RestartBtn(*m_form) : NewBtn(*m_form);
     connect(button, &QPushButton::pressed, this, std::move(acted));
 }
 
@@ -170,21 +172,21 @@ void TestFormInput::inputDuringMatchWaits()
     playMatch(0, 1);
     QVERIFY(queued);
     QCOMPARE(actedInside, 0);
-    QCOMPARE(m_form->ListBox1->count(), 1);
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("1"));
-    QCOMPARE(gridRow(m_form->StringGrid3).mid(0, 2),
+    QCOMPARE(ListBox1(*m_form)->count(), 1);
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("1"));
+    QCOMPARE(gridRow(StringGrid3(*m_form)).mid(0, 2),
         aWins ? QStringList({"A", "B"}) : QStringList({"B", "A"}));
 
     // Then the input acts, once.
     QTRY_COMPARE(actedAfter, 1);
     if (input == QLatin1String("Ctrl+Q")) {
         QVERIFY(!m_form->isVisible());
-        QCOMPARE(m_form->ListBox1->count(), 1);
+        QCOMPARE(ListBox1(*m_form)->count(), 1);
         return;
     }
-    QCOMPARE(m_form->ListBox1->count(), 0);
-    QCOMPARE(gridRow(m_form->StringGrid3), QStringList(8, QStringLiteral(" ")));
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("0"));
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
+    QCOMPARE(gridRow(StringGrid3(*m_form)), QStringList(8, QStringLiteral(" ")));
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
     if (input == QLatin1String("F5"))
         QCOMPARE(m_form->puzzle().strength(), strength); // the same players
 }
@@ -206,17 +208,17 @@ void TestFormInput::inputAfterVerdictWaits()
         }
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         queueClick(ok, ok->rect().center());
-        queueClick(m_form->PlayerGrid1, m_form->PlayerGrid1->CellRect(0, 0).center());
-        queueClick(m_form->PlayerGrid2, m_form->PlayerGrid2->CellRect(1, 0).center());
+        queueClick(PlayerGrid1(*m_form), PlayerGrid1(*m_form)->CellRect(0, 0).center());
+        queueClick(PlayerGrid2(*m_form), PlayerGrid2(*m_form)->CellRect(1, 0).center());
     });
     closer.start(1);
 
     m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     for (int p = 0; p < 7; ++p)
         playMatch(p, p + 1);
-    QTRY_COMPARE(m_form->ListBox1->count(), 1);
+    QTRY_COMPARE(ListBox1(*m_form)->count(), 1);
     QCOMPARE(boxes, 1);
-    QCOMPARE(m_form->MatchLbl->text(), QStringLiteral("1"));
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("1"));
     QCOMPARE(m_form->puzzle().matchCount(), 1);
     QCOMPARE(m_form->puzzle().board().cell(0, 2), Board::Blank);
     QVERIFY(!m_form->puzzle().rankingDone());
@@ -265,7 +267,7 @@ void TestFormInput::shortcutAfterVerdictWaits()
     QCOMPARE(actedInside, 0);
     QCOMPARE(actedAfter, 1);
     if (input != QLatin1String("Ctrl+Q"))
-        QCOMPARE(m_form->ListBox1->count(), 0);
+        QCOMPARE(ListBox1(*m_form)->count(), 0);
     QVERIFY(!m_form->puzzle().rankingDone());
 }
 
@@ -273,7 +275,7 @@ void TestFormInput::hintWaitsForTheMatch()
 {
     // H pressed during a match shows the hint once the match is over, with
     // its result counted.
-    auto *panel = m_form->StatusBar1->findChild<QLabel *>(QStringLiteral("CreditPanel"));
+    auto *panel = StatusBar1(*m_form)->findChild<QLabel *>(QStringLiteral("CreditPanel"));
     std::function<void()> queueDuringMatch = [&] {
         if (m_form->puzzle().pick2() == -1) {
             QTimer::singleShot(0, this, queueDuringMatch);

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
@@ -37,6 +38,7 @@ private slots:
     void shortcuts();
     void shortcutsWaitForVerdictBox();
     void hintUntilTheNextMatch();
+    void hintAfterAMatchOutlastsAPick();
     void focusedControlShowsFrame();
     void ringAroundFocusedControl_data();
     void ringAroundFocusedControl();
@@ -59,7 +61,7 @@ void TestFormKeyboard::init()
     if (QTest::currentTestFailed())
         return;
     // The window opens with the focus on the first control in tab order.
-    QTRY_COMPARE(focus(), m_form->Memo1);
+    QTRY_COMPARE(focus(), Memo1(*m_form));
 }
 
 void TestFormKeyboard::cleanup()
@@ -86,9 +88,9 @@ void TestFormKeyboard::pressAll(const QString &keys)
 QList<QWidget *> TestFormKeyboard::tabOrder() const
 {
     TForm1 &f = *m_form;
-    return {f.Memo1, f.SolveBtn, f.ListBox1, f.PlayerGrid1, f.PlayerGrid2, f.StringGrid3,
-        f.StringGrid4, f.StringGrid5, f.StringGrid6, f.StringGrid7, f.StringGrid8, f.StringGrid9,
-        f.StringGrid10, f.RestartBtn, f.NewBtn};
+    return {Memo1(f), SolveBtn(f), ListBox1(f), PlayerGrid1(f), PlayerGrid2(f), StringGrid3(f),
+        StringGrid4(f), StringGrid5(f), StringGrid6(f), StringGrid7(f), StringGrid8(f),
+        StringGrid9(f), StringGrid10(f), RestartBtn(f), NewBtn(f)};
 }
 
 void TestFormKeyboard::gameByKeys_data()
@@ -110,28 +112,28 @@ void TestFormKeyboard::gameByKeys()
 
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Tab);
-    QCOMPARE(focus(), f.PlayerGrid1);
+    QCOMPARE(focus(), PlayerGrid1(f));
 
     // Match 1: H in row 1 (End); in row 2 End lands on the H already picked,
     // which is ignored, and Left picks G.
     press(Qt::Key_End);
     QCOMPARE(f.puzzle().pick1(), 7);
     press(Qt::Key_Tab);
-    QCOMPARE(focus(), f.PlayerGrid2);
+    QCOMPARE(focus(), PlayerGrid2(f));
     press(Qt::Key_End);
-    QCOMPARE(f.ListBox1->count(), 0);
+    QCOMPARE(ListBox1(f)->count(), 0);
     press(Qt::Key_Left);
-    QCOMPARE(f.ListBox1->item(0)->text(), QStringLiteral("Match 1: Player H over Player G"));
+    QCOMPARE(ListBox1(f)->item(0)->text(), QStringLiteral("Match 1: Player H over Player G"));
 
     // Matches 2 to 7: one step left in each row; the last one by Home.
     BoxCloser closer;
     closer.key = closeKey;
     for (int match = 2; match <= 7; ++match) {
         press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(focus(), f.PlayerGrid1);
+        QCOMPARE(focus(), PlayerGrid1(f));
         press(Qt::Key_Left);
         press(Qt::Key_Tab);
-        QCOMPARE(focus(), f.PlayerGrid2);
+        QCOMPARE(focus(), PlayerGrid2(f));
         if (match == 7) {
             closer.arm();
             press(Qt::Key_Home);
@@ -140,7 +142,7 @@ void TestFormKeyboard::gameByKeys()
             const QString line = QStringLiteral("Match %1: Player %2 over Player %3")
                                      .arg(match)
                                      .arg(letter(8 - match), letter(7 - match));
-            QCOMPARE(f.ListBox1->item(f.ListBox1->count() - 1)->text(), line);
+            QCOMPARE(ListBox1(f)->item(ListBox1(f)->count() - 1)->text(), line);
         }
     }
 
@@ -148,10 +150,10 @@ void TestFormKeyboard::gameByKeys()
     QVERIFY(closer.closedByKey);
     QCOMPARE(closer.text, expectedBoxVerdict(best, 7));
     // A fresh puzzle, and the keyboard carries on where it was.
-    QCOMPARE(f.ListBox1->count(), 0);
-    QCOMPARE(f.MatchLbl->text(), QStringLiteral("0"));
-    QCOMPARE(gridRow(f.StringGrid3), QStringList(8, QStringLiteral(" ")));
-    QTRY_COMPARE(focus(), f.PlayerGrid2);
+    QCOMPARE(ListBox1(f)->count(), 0);
+    QCOMPARE(MatchLbl(f)->text(), QStringLiteral("0"));
+    QCOMPARE(gridRow(StringGrid3(f)), QStringList(8, QStringLiteral(" ")));
+    QTRY_COMPARE(focus(), PlayerGrid2(f));
 }
 
 void TestFormKeyboard::keyOnFocusedControl_data()
@@ -184,18 +186,18 @@ void TestFormKeyboard::keyOnFocusedControl()
     for (int i = 0; i < tabs; ++i)
         press(Qt::Key_Tab);
     QCOMPARE(focus(), tabOrder().at(tabs));
-    QSignalSpy solve(f.SolveBtn, &QPushButton::clicked);
-    QSignalSpy restart(f.RestartBtn, &QPushButton::clicked);
-    QSignalSpy renew(f.NewBtn, &QPushButton::clicked);
+    QSignalSpy solve(SolveBtn(f), &QPushButton::clicked);
+    QSignalSpy restart(RestartBtn(f), &QPushButton::clicked);
+    QSignalSpy renew(NewBtn(f), &QPushButton::clicked);
 
     press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(solve.count(), pressed == "SolveBtn" ? 1 : 0);
     QCOMPARE(restart.count(), pressed == "RestartBtn" ? 1 : 0);
     QCOMPARE(renew.count(), pressed == "NewBtn" ? 1 : 0);
     if (pressed == "SolveBtn")
-        QCOMPARE(f.ListBox1->count(), 3 + f.puzzle().bestCount()); // the handler ran
+        QCOMPARE(ListBox1(f)->count(), 3 + f.puzzle().bestCount()); // the handler ran
     if (pressed.isEmpty())
-        QCOMPARE(f.ListBox1->count(), 0); // and no match was played
+        QCOMPARE(ListBox1(f)->count(), 0); // and no match was played
 }
 
 void TestFormKeyboard::pickByKeys_data()
@@ -247,11 +249,11 @@ void TestFormKeyboard::pickByKeys()
 
     if (firstPick >= 0) {
         QTest::mouseClick(
-            f.PlayerGrid1, Qt::LeftButton, {}, f.PlayerGrid1->CellRect(firstPick, 0).center());
-        QTRY_COMPARE(focus(), f.PlayerGrid1);
+            PlayerGrid1(f), Qt::LeftButton, {}, PlayerGrid1(f)->CellRect(firstPick, 0).center());
+        QTRY_COMPARE(focus(), PlayerGrid1(f));
         QCOMPARE(f.puzzle().pick1(), firstPick);
     }
-    StringGrid *grid = row == 1 ? f.PlayerGrid1 : f.PlayerGrid2;
+    StringGrid *grid = row == 1 ? PlayerGrid1(f) : PlayerGrid2(f);
     while (focus() != grid)
         press(Qt::Key_Tab);
 
@@ -259,8 +261,8 @@ void TestFormKeyboard::pickByKeys()
     QCOMPARE(grid->Col(), col);
     QCOMPARE(f.puzzle().pick(row), pick);
     QStringList lines;
-    for (int i = 0; i < f.ListBox1->count(); ++i)
-        lines << f.ListBox1->item(i)->text();
+    for (int i = 0; i < ListBox1(f)->count(); ++i)
+        lines << ListBox1(f)->item(i)->text();
     QCOMPARE(lines, log);
     // The focus cue, a dotted ring, starts at the top left pixel of the current cell.
     const QImage image = grid->grab().toImage();
@@ -277,16 +279,16 @@ void TestFormKeyboard::heldSpacePicksOnce()
 {
     // Space held down after the match it played does not pick the same player again.
     TForm1 &f = *m_form;
-    QTest::mouseClick(f.PlayerGrid1, Qt::LeftButton, {}, f.PlayerGrid1->CellRect(0, 0).center());
+    QTest::mouseClick(PlayerGrid1(f), Qt::LeftButton, {}, PlayerGrid1(f)->CellRect(0, 0).center());
     press(Qt::Key_Tab);
-    QCOMPARE(focus(), f.PlayerGrid2);
+    QCOMPARE(focus(), PlayerGrid2(f));
     press(Qt::Key_Right, Qt::ControlModifier);
     for (bool autoRepeat : {false, true, true}) {
         QKeyEvent space(
             QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
-        QApplication::sendEvent(f.PlayerGrid2, &space);
+        QApplication::sendEvent(PlayerGrid2(f), &space);
     }
-    QCOMPARE(f.ListBox1->count(), 1);
+    QCOMPARE(ListBox1(f)->count(), 1);
     QCOMPARE(f.puzzle().pick2(), -1);
 }
 
@@ -328,16 +330,16 @@ void TestFormKeyboard::shortcuts()
     TForm1 &f = *m_form;
 
     // One match played, for the shortcut to undo.
-    for (StringGrid *grid : {f.PlayerGrid1, f.PlayerGrid2})
+    for (StringGrid *grid : {PlayerGrid1(f), PlayerGrid2(f)})
         QTest::mouseClick(
-            grid, Qt::LeftButton, {}, grid->CellRect(grid == f.PlayerGrid1, 0).center());
-    QCOMPARE(f.ListBox1->count(), 1);
+            grid, Qt::LeftButton, {}, grid->CellRect(grid == PlayerGrid1(f), 0).center());
+    QCOMPARE(ListBox1(f)->count(), 1);
     tabOrder().at(tabs)->setFocus(Qt::TabFocusReason);
     QCOMPARE(focus(), tabOrder().at(tabs));
     const auto strength = f.puzzle().strength();
-    QSignalSpy solve(f.SolveBtn, &QPushButton::clicked);
-    QSignalSpy restart(f.RestartBtn, &QPushButton::clicked);
-    QSignalSpy renew(f.NewBtn, &QPushButton::clicked);
+    QSignalSpy solve(SolveBtn(f), &QPushButton::clicked);
+    QSignalSpy restart(RestartBtn(f), &QPushButton::clicked);
+    QSignalSpy renew(NewBtn(f), &QPushButton::clicked);
 
     pressAll(keys);
     QCOMPARE(solve.count(), 0);
@@ -348,8 +350,8 @@ void TestFormKeyboard::shortcuts()
         return;
     }
     QVERIFY(f.isVisible());
-    QCOMPARE(f.ListBox1->count(), 0); // the handler ran
-    QCOMPARE(f.MatchLbl->text(), QStringLiteral("0"));
+    QCOMPARE(ListBox1(f)->count(), 0); // the handler ran
+    QCOMPARE(MatchLbl(f)->text(), QStringLiteral("0"));
     if (effect == "RestartBtn")
         QCOMPARE(f.puzzle().strength(), strength);
     // The button's tooltip names the key.
@@ -364,9 +366,9 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
     // keys go to the box, as clicks on the window would be blocked.
     TForm1 &f = *m_form;
     f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
-    QSignalSpy restart(f.RestartBtn, &QPushButton::clicked);
-    QSignalSpy renew(f.NewBtn, &QPushButton::clicked);
-    const auto *panel = f.StatusBar1->findChild<QLabel *>(QStringLiteral("CreditPanel"));
+    QSignalSpy restart(RestartBtn(f), &QPushButton::clicked);
+    QSignalSpy renew(NewBtn(f), &QPushButton::clicked);
+    const auto *panel = StatusBar1(f)->findChild<QLabel *>(QStringLiteral("CreditPanel"));
     const QString credit = panel->text();
     int actedInBox = -1;
     BoxCloser closer;
@@ -382,8 +384,8 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
     };
     closer.arm();
     for (int p = 0; p < 7; ++p) {
-        for (StringGrid *grid : {f.PlayerGrid1, f.PlayerGrid2}) {
-            const int col = grid == f.PlayerGrid1 ? p : p + 1;
+        for (StringGrid *grid : {PlayerGrid1(f), PlayerGrid2(f)}) {
+            const int col = grid == PlayerGrid1(f) ? p : p + 1;
             QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
         }
     }
@@ -401,35 +403,55 @@ void TestFormKeyboard::hintUntilTheNextMatch()
 {
     TForm1 &f = *m_form;
     f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
-    auto *panel = f.StatusBar1->findChild<QLabel *>(QStringLiteral("CreditPanel"));
+    auto *panel = StatusBar1(f)->findChild<QLabel *>(QStringLiteral("CreditPanel"));
     const QString credit = panel->text();
-    for (QWidget *control : {static_cast<QWidget *>(f.Memo1), static_cast<QWidget *>(f.PlayerGrid1),
-             static_cast<QWidget *>(f.NewBtn)}) {
+    for (QWidget *control : {static_cast<QWidget *>(Memo1(f)),
+             static_cast<QWidget *>(PlayerGrid1(f)), static_cast<QWidget *>(NewBtn(f))}) {
         control->setFocus(Qt::TabFocusReason);
         press(Qt::Key_H);
         QCOMPARE(panel->text(),
             QStringLiteral("40320 orders still fit the results: at least 16 more matches. "
                            "Try A against B."));
-        QCOMPARE(f.ListBox1->count(), 0);
+        QCOMPARE(ListBox1(f)->count(), 0);
         QCOMPARE(f.puzzle().pick1(), -1);
     }
 
-    QTest::mouseClick(f.PlayerGrid1, Qt::LeftButton, {}, f.PlayerGrid1->CellRect(0, 0).center());
+    QTest::mouseClick(PlayerGrid1(f), Qt::LeftButton, {}, PlayerGrid1(f)->CellRect(0, 0).center());
     QCOMPARE(panel->text(),
         QStringLiteral("40320 orders still fit the results: at least 16 more "
                        "matches. Try A against B.")); // a pick is no match
-    QTest::mouseClick(f.PlayerGrid2, Qt::LeftButton, {}, f.PlayerGrid2->CellRect(1, 0).center());
+    QTest::mouseClick(PlayerGrid2(f), Qt::LeftButton, {}, PlayerGrid2(f)->CellRect(1, 0).center());
     QCOMPARE(panel->text(), credit);
-    QCOMPARE(f.MatchLbl->text(), QStringLiteral("1")); // the hint counted no match
+    QCOMPARE(MatchLbl(f)->text(), QStringLiteral("1")); // the hint counted no match
 
     press(Qt::Key_H);
     QCOMPARE(panel->text(),
         QStringLiteral("20160 orders still fit the results: at least 15 more matches. "
                        "Try C against D."));
-    QTest::mouseClick(f.SolveBtn, Qt::LeftButton);
+    QTest::mouseClick(SolveBtn(f), Qt::LeftButton);
     QCOMPARE(panel->text(), credit);
     press(Qt::Key_H);
     QCOMPARE(panel->text(), QStringLiteral("The ranking is complete."));
+}
+
+// The hint remembers the match it was made after: a pick after it is no match.
+void TestFormKeyboard::hintAfterAMatchOutlastsAPick()
+{
+    TForm1 &f = *m_form;
+    auto *panel = StatusBar1(f)->findChild<QLabel *>(QStringLiteral("CreditPanel"));
+    const QString credit = panel->text();
+    const auto click = [](StringGrid *grid, int col) {
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
+    };
+    click(PlayerGrid1(f), 0);
+    click(PlayerGrid2(f), 1);
+    press(Qt::Key_H);
+    const QString hint = panel->text();
+    QVERIFY(hint != credit);
+    click(PlayerGrid1(f), 2);
+    QCOMPARE(panel->text(), hint);
+    click(PlayerGrid2(f), 3);
+    QCOMPARE(panel->text(), credit);
 }
 
 void TestFormKeyboard::focusedControlShowsFrame()
@@ -439,7 +461,7 @@ void TestFormKeyboard::focusedControlShowsFrame()
     // The first round of Tab turns the focus cues on.
     for (int i = 0; i < order.size(); ++i)
         press(Qt::Key_Tab);
-    QCOMPARE(focus(), f.Memo1);
+    QCOMPARE(focus(), Memo1(f));
 
     // Each control with a margin around it, with and without the focus.
     const auto look = [&](QWidget *w) {
@@ -458,7 +480,7 @@ void TestFormKeyboard::focusedControlShowsFrame()
     for (int i = 1; i < order.size(); ++i)
         QVERIFY2(look(order.at(i)) != focused.at(i), qPrintable(order.at(i)->objectName()));
     press(Qt::Key_Tab);
-    QVERIFY(look(f.Memo1) != focused.at(0));
+    QVERIFY(look(Memo1(f)) != focused.at(0));
 }
 
 void TestFormKeyboard::ringAroundFocusedControl_data()
@@ -476,7 +498,7 @@ void TestFormKeyboard::ringAroundFocusedControl()
     for (int i = 0; i < tabOrder().size() + tabs; ++i)
         press(Qt::Key_Tab);
     QWidget *focused = tabOrder().at(tabs);
-    QWidget *other = focused == f.Memo1 ? static_cast<QWidget *>(f.ListBox1) : f.Memo1;
+    QWidget *other = focused == Memo1(f) ? static_cast<QWidget *>(ListBox1(f)) : Memo1(f);
     QCOMPARE(focus(), focused);
 
     const QImage image = f.grab().toImage();

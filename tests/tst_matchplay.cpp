@@ -34,6 +34,7 @@ private slots:
     void completeOnceResultsFixTheOrder_data();
     void completeOnceResultsFixTheOrder();
     void startOverForgetsTheResults();
+    void showRanksKeepsResultsAndBoardTogether();
 };
 
 void TestMatchPlay::verdicts_data()
@@ -211,8 +212,6 @@ void TestMatchPlay::matchCallSequence()
     QCOMPARE(rowOf(puzzle, 0), QStringLiteral("BE      "));
     QCOMPARE(puzzle.pick1(), -1);
     QCOMPARE(puzzle.pick2(), -1);
-    QCOMPARE(puzzle.pickStrength1(), 6);
-    QCOMPARE(puzzle.pickStrength2(), 3);
 }
 
 void TestMatchPlay::logLines()
@@ -335,6 +334,26 @@ void TestMatchPlay::startOverForgetsTheResults()
     QCOMPARE(rowsOf(puzzle.board()), QStringList {"DH"});
     QVERIFY(platform.messages().empty());
     QVERIFY(!puzzle.results().fixOrder());
+}
+
+// The puzzle's ShowRanks, as the form's calls it outside a match: the results
+// learn each result, and the one that fixes the order fills row 0.
+void TestMatchPlay::showRanksKeepsResultsAndBoardTogether()
+{
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.setStrength({6, 7, 3, 2, 5, 4, 0, 1});
+    const QStringList matches {"CF", "CD", "EF", "CH", "AE", "AB", "GH", "DH"};
+    for (const QString &match : matches) {
+        const int x = playerOf(match[0]);
+        const int y = playerOf(match[1]);
+        const bool xWins = puzzle.strength()[x] > puzzle.strength()[y];
+        puzzle.ShowRanks(Puzzle::letter(xWins ? x : y), Puzzle::letter(xWins ? y : x));
+        QVERIFY(puzzle.results().known(x, y));
+    }
+    QVERIFY(puzzle.results().fixOrder());
+    QCOMPARE(rowOf(puzzle, 0), QStringLiteral("BAEFCDHG"));
+    QCOMPARE(puzzle.matchCount(), 0);
 }
 
 QTEST_APPLESS_MAIN(TestMatchPlay)

@@ -1,6 +1,7 @@
 // The window system's effects as the puzzle gets them from the real Qt
 // platform: draws from the generator, the new puzzles they make, and pauses.
 
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "QtPlatform.h"
 #include "StringGrid.h"
@@ -118,14 +119,14 @@ void TestQtPlatform::matchPausesBeforeThePicksClear()
         else if (picked >= 0 && cleared < 0 && none)
             cleared = clock.nsecsElapsed();
     };
-    PaintWatch watch1(form.PlayerGrid1, watch);
-    PaintWatch watch2(form.PlayerGrid2, watch);
-    StringGrid *row1 = form.PlayerGrid1;
-    StringGrid *row2 = form.PlayerGrid2;
+    PaintWatch watch1(PlayerGrid1(form), watch);
+    PaintWatch watch2(PlayerGrid2(form), watch);
+    StringGrid *row1 = PlayerGrid1(form);
+    StringGrid *row2 = PlayerGrid2(form);
     QTest::mouseClick(row1, Qt::LeftButton, {}, row1->CellRect(2, 0).center());
     QTest::mouseClick(row2, Qt::LeftButton, {}, row2->CellRect(5, 0).center());
 
-    QCOMPARE(form.ListBox1->count(), 1);
+    QCOMPARE(ListBox1(form)->count(), 1);
     QVERIFY(picked >= 0);
     QVERIFY(cleared >= 0);
     // A lower bound only, as for the pause itself.

@@ -98,6 +98,9 @@ void TestRankInference::showRanks_data()
                                       << "C" << L {"ECA"};
     QTest::newRow("known pair is dropped") << L {"ECA"} << "E"
                                            << "A" << L {"ECA"};
+    // The known pair ends the call: the rules below would change this board.
+    QTest::newRow("known pair ends the call") << L {"AGBF", "EDGBF", "AHCF", "EGCF"} << "D"
+                                              << "G" << L {"AGBF", "EDGBF", "AHCF", "EGCF"};
     QTest::newRow("end to head is not joined") << L {"BC", "DE"} << "C"
                                                << "D" << L {"BCD", "DE"};
     QTest::newRow("implied result extends an end") << L {"AB", "BCD"} << "B"

@@ -5,6 +5,7 @@
 // QUILLORY_SOAK_SEED picks another seed, QUILLORY_SOAK_ACTIONS a longer run.
 // The hidden orders come from the seed too, so a failing seed replays exactly.
 
+#include "FormControls.h"
 #include "FormProbes.h"
 #include "SoakChecks.h"
 #include "SoakRandom.h"
@@ -104,20 +105,20 @@ void TestSoak::soak()
     m_random = std::make_unique<SoakRandom>(seed, *m_form);
 
     // These run after the form's own handlers, which connected first.
-    for (StringGrid *grid : {m_form->PlayerGrid1, m_form->PlayerGrid2})
+    for (StringGrid *grid : {PlayerGrid1(*m_form), PlayerGrid2(*m_form)})
         connect(grid, &StringGrid::Click, this, &TestSoak::pickHandled);
-    connect(m_form->SolveBtn, &QPushButton::released, this, [this] { m_inSolve = true; });
-    connect(m_form->SolveBtn, &QPushButton::clicked, this, [this] {
+    connect(SolveBtn(*m_form), &QPushButton::released, this, [this] { m_inSolve = true; });
+    connect(SolveBtn(*m_form), &QPushButton::clicked, this, [this] {
         m_inSolve = false;
         m_solved = true;
         ++m_solves;
         handled();
     });
-    connect(m_form->RestartBtn, &QPushButton::clicked, this, [this] {
+    connect(RestartBtn(*m_form), &QPushButton::clicked, this, [this] {
         m_solved = false;
         handled();
     });
-    connect(m_form->NewBtn, &QPushButton::clicked, this, [this] {
+    connect(NewBtn(*m_form), &QPushButton::clicked, this, [this] {
         m_solved = false;
         setOrder();
     });

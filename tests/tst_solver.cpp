@@ -102,8 +102,12 @@ void TestSolver::solveTwiceKeepsOtherRows()
     FakePlatform platform;
     Puzzle puzzle(platform);
     puzzle.setStrength({2, 7, 0, 5, 1, 6, 3, 4});
-    puzzle.board().setCell(1, 0, "D");
-    puzzle.board().setCell(1, 1, "C");
+    // B over A in row 0, then D over C in row 1.
+    puzzle.PlayerGridClick(1, 0);
+    puzzle.PlayerGridClick(2, 1);
+    puzzle.PlayerGridClick(1, 3);
+    puzzle.PlayerGridClick(2, 2);
+    QCOMPARE(rowOf(puzzle, 1), QStringLiteral("DC      "));
 
     puzzle.SolveBtnClick();
     const QStringList first = logOf(puzzle);

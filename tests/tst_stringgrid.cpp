@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -44,6 +45,39 @@ public:
     }
 };
 
+// A widget's pixels as its window shows them now, without painting anew as
+// grab() does: what a paint left behind, or failed to.
+QImage onScreen(const QWidget *widget)
+{
+    const QWidget *window = widget->window();
+    QCoreApplication::processEvents();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const qreal dpr = shown.devicePixelRatio();
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return shown.copy(
+        QRect((QPointF(area.topLeft()) * dpr).toPoint(), (QSizeF(area.size()) * dpr).toSize()));
+}
+
+// Pixels of the text colour on the outermost ring of each cell, as shown.
+QList<int> cueDots(const StringGrid *grid)
+{
+    const QImage image = onScreen(grid);
+    const QColor text = grid->palette().color(QPalette::Text);
+    QList<int> dots;
+    for (int col = 0; col < grid->ColCount(); ++col) {
+        const QRect cell = grid->CellRect(col, 0);
+        int n = 0;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            n += (image.pixelColor(x, cell.top()) == text)
+                + (image.pixelColor(x, cell.bottom()) == text);
+        for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+            n += (image.pixelColor(cell.left(), y) == text)
+                + (image.pixelColor(cell.right(), y) == text);
+        dots << n;
+    }
+    return dots;
+}
+
 } // namespace
 
 class TestStringGrid : public QObject
@@ -71,6 +105,11 @@ private slots:
     void drawCellIsClippedToCell();
     void setCellsRepaintsOnlyThatCell();
     void focusCueOnCurrentCell();
+    void focusCueShowsAtOnce_data();
+    void focusCueShowsAtOnce();
+    void outsideTheCells_data();
+    void outsideTheCells();
+    void resizingKeepsTheGridConsistent();
 
 private:
     void showGrid(const QSize &size);
@@ -411,24 +450,7 @@ void TestStringGrid::focusCueOnCurrentCell()
                 rect.translated(4, 4), Qt::AlignLeft | Qt::AlignTop, QString(QChar(u'A' + col)));
         });
     showGrid(FittedSize);
-    const QColor text = m_grid->palette().color(QPalette::Text);
-    // Pixels of the text colour on the outermost ring of each cell.
-    const auto rings = [&] {
-        const QImage image = m_grid->grab().toImage();
-        QList<int> dots;
-        for (int col = 0; col < m_grid->ColCount(); ++col) {
-            const QRect cell = m_grid->CellRect(col, 0);
-            int n = 0;
-            for (int x = cell.left(); x <= cell.right(); ++x)
-                n += (image.pixelColor(x, cell.top()) == text)
-                    + (image.pixelColor(x, cell.bottom()) == text);
-            for (int y = cell.top() + 1; y < cell.bottom(); ++y)
-                n += (image.pixelColor(cell.left(), y) == text)
-                    + (image.pixelColor(cell.right(), y) == text);
-            dots << n;
-        }
-        return dots;
-    };
+    const auto rings = [this] { return cueDots(m_grid); };
     const auto interior = [this](int col) {
         return m_grid->grab().toImage().copy(m_grid->CellRect(col, 0).adjusted(1, 1, -1, -1));
     };
@@ -455,6 +477,125 @@ void TestStringGrid::focusCueOnCurrentCell()
 
     m_grid->clearFocus();
     QTRY_COMPARE(rings(), none);
+}
+
+void TestStringGrid::focusCueShowsAtOnce_data()
+{
+    QTest::addColumn<bool>("byTab");
+    QTest::addColumn<int>("key"); // pressed after a click on cell 2 of the second grid
+
+    QTest::newRow("Tab into the grid") << true << 0;
+    QTest::newRow("Space after a click") << false << int(Qt::Key_Space);
+    QTest::newRow("Return after a click") << false << int(Qt::Key_Return);
+    QTest::newRow("Enter after a click") << false << int(Qt::Key_Enter);
+}
+
+// The cue shows on the screen as soon as the grid has the focus by the
+// keyboard, or the keyboard is used in it, with no other paint to bring it.
+// Leaving the grid by Tab takes it away.
+void TestStringGrid::focusCueShowsAtOnce()
+{
+    QFETCH(bool, byTab);
+    QFETCH(int, key);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new StringGrid;
+    auto *second = new StringGrid;
+    for (StringGrid *grid : {first, second}) {
+        grid->setFixedSize(FittedSize);
+        layout->addWidget(grid);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    const QList<int> none(8, 0);
+
+    int cueCol = 0;
+    if (byTab) {
+        first->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(first, Qt::Key_Tab);
+    } else {
+        cueCol = 2;
+        QTest::mouseClick(second, Qt::LeftButton, {}, cellCentre(*second, cueCol));
+        QCOMPARE(cueDots(second), none);
+        QTest::keyClick(
+            second, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    QVERIFY(second->hasFocus());
+    const QList<int> dots = cueDots(second);
+    QVERIFY2(dots.at(cueCol) >= 40, qPrintable(QString::number(dots.at(cueCol))));
+
+    QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(first->hasFocus());
+    QCOMPARE(cueDots(second), none);
+}
+
+void TestStringGrid::outsideTheCells_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("one column past the end") << 8 << 0;
+    QTest::newRow("one row past the end") << 0 << 1;
+    QTest::newRow("before the first column") << -1 << 0;
+    QTest::newRow("before the first row") << 0 << -1;
+}
+
+// Calls outside the cells read nothing and change nothing.
+void TestStringGrid::outsideTheCells()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+
+    StringGrid &grid = *m_grid;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        grid.setCells(c, 0, QString(QChar(u'A' + c)));
+    const QSize hint = grid.sizeHint();
+
+    grid.setCells(col, row, QStringLiteral("X"));
+    // The size of the column or row that lies outside.
+    if (row == 0)
+        grid.setColWidths(col, 50);
+    else
+        grid.setRowHeights(row, 50);
+    QCOMPARE(grid.Cells(col, row), QString());
+    QCOMPARE(grid.CellRect(col, row), QRect());
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        QCOMPARE(grid.Cells(c, 0), QString(QChar(u'A' + c)));
+        QCOMPARE(grid.ColWidths(c), 24);
+    }
+    QCOMPARE(grid.RowHeights(0), 24);
+    QCOMPARE(grid.sizeHint(), hint);
+}
+
+// Fewer columns or rows take the current and the selected cell along, and a
+// negative count is none; the grid still paints and answers for its cells.
+void TestStringGrid::resizingKeepsTheGridConsistent()
+{
+    StringGrid &grid = *m_grid;
+    showGrid(FittedSize);
+    grid.setCol(7);
+    grid.setSelectedCol(5);
+    grid.setColCount(5);
+    QCOMPARE(grid.ColCount(), 5);
+    QCOMPARE(grid.Col(), 4);
+    QCOMPARE(grid.selectedCol(), -1);
+    QVERIFY(grid.CellRect(grid.Col(), grid.Row()).isValid());
+    QCOMPARE(grid.Cells(4, 0), QString());
+
+    grid.setRowCount(-1);
+    QCOMPARE(grid.RowCount(), 0);
+    QCOMPARE(grid.Row(), 0);
+    QCOMPARE(grid.Cells(0, 0), QString());
+    QCOMPARE(grid.CellRect(0, 0), QRect());
+    QCOMPARE(grid.sizeHint().height(), 2 * grid.frameWidth());
+    QVERIFY(!grid.grab().isNull());
+
+    grid.setRowCount(1);
+    QCOMPARE(grid.Cells(4, 0), QString());
+    grid.setCells(4, 0, QStringLiteral("E"));
+    QCOMPARE(grid.Cells(4, 0), QStringLiteral("E"));
 }
 
 QTEST_MAIN(TestStringGrid)

@@ -13,21 +13,10 @@
 xsession_work=$(mktemp -d)
 xsession_pids=()
 
-# A missing tool skips the test on a developer's machine; under CI it fails,
-# since there the set-up script must have installed it.
-require_tools() {
-    local tool missing=()
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null 2>&1 || [ -x "$tool" ] || missing+=("$tool")
-    done
-    ((${#missing[@]} == 0)) && return 0
-    if [ "${CI:-}" = true ]; then
-        echo "FAIL: missing ${missing[*]} (scripts/setup.sh installs it)"
-        exit 1
-    fi
-    echo "SKIP: missing ${missing[*]}"
-    exit 77
-}
+# require_tools and require_python3_modules: a missing tool skips the test,
+# or fails it under CI.
+# shellcheck source=tests/require_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
 
 xsession_stop() {
     local pid

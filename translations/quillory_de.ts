@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>FormAccessibility</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>The program ranks the players itself and logs its matches</source>
+        <translation>Das Programm ordnet die Spieler selbst und protokolliert seine Matches</translation>
+    </message>
+    <message>
+        <source>Clears this attempt; the players keep their order</source>
+        <translation>Löscht diesen Versuch; die Spieler behalten ihre Rangfolge</translation>
+    </message>
+    <message>
+        <source>Draws a new order of the players and starts again</source>
+        <translation>Lost eine neue Rangfolge der Spieler aus und beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>Match log</source>
+        <translation>Matchprotokoll</translation>
+    </message>
+    <message>
+        <source>Player #%1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Known ranks row %1</source>
+        <translation>Bekannte Rangfolge, Reihe %1</translation>
+    </message>
+    <message>
+        <source>Matches played</source>
+        <translation>Gespielte Matches</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Current: %1. Picked: %2</source>
+        <translation>Aktuell: %1. Gewählt: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Reihe %1: %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
     <name>GameShortcuts</name>
     <message>
         <source>Draw new players (%1)</source>
@@ -79,60 +134,12 @@ Aber ich schaffe es in %1!</translation>
 <context>
     <name>TForm1</name>
     <message>
-        <source>Instructions</source>
-        <translation>Anleitung</translation>
-    </message>
-    <message>
-        <source>The program ranks the players itself and logs its matches</source>
-        <translation>Das Programm ordnet die Spieler selbst und protokolliert seine Matches</translation>
-    </message>
-    <message>
-        <source>Clears this attempt; the players keep their order</source>
-        <translation>Löscht diesen Versuch; die Spieler behalten ihre Rangfolge</translation>
-    </message>
-    <message>
-        <source>Draws a new order of the players and starts again</source>
-        <translation>Lost eine neue Rangfolge der Spieler aus und beginnt von vorn</translation>
-    </message>
-    <message>
-        <source>Match log</source>
-        <translation>Matchprotokoll</translation>
-    </message>
-    <message>
         <source>Player #1</source>
         <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player #2</source>
         <translation>Spieler 2</translation>
-    </message>
-    <message>
-        <source>Known ranks row %1</source>
-        <translation>Bekannte Rangfolge, Reihe %1</translation>
-    </message>
-    <message>
-        <source>Matches played</source>
-        <translation>Gespielte Matches</translation>
-    </message>
-    <message>
-        <source>Credits</source>
-        <translation>Credits</translation>
-    </message>
-    <message>
-        <source>Current: %1. Picked: %2</source>
-        <translation>Aktuell: %1. Gewählt: %2</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keiner</translation>
-    </message>
-    <message>
-        <source>Row %1: %2</source>
-        <translation>Reihe %1: %2</translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation>leer</translation>
     </message>
     <message>
         <source>The Quillory</source>

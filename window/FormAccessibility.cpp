@@ -2,7 +2,6 @@
 
 #include "PuzzleTexts.h"
 #include "StringGrid.h"
-#include "U_Quillory.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,50 +21,49 @@ void describe(QWidget *control, const QString &text)
 
 } // namespace
 
-void nameControls(TForm1 &form)
+FormAccessibility::FormAccessibility(const Controls &controls) : m_controls(controls)
 {
-    form.Memo1->setAccessibleName(TForm1::tr("Instructions"));
-    form.SolveBtn->setAccessibleDescription(
-        TForm1::tr("The program ranks the players itself and logs its matches"));
-    form.RestartBtn->setAccessibleDescription(
-        TForm1::tr("Clears this attempt; the players keep their order"));
-    form.NewBtn->setAccessibleDescription(
-        TForm1::tr("Draws a new order of the players and starts again"));
-    form.ListBox1->setAccessibleName(TForm1::tr("Match log"));
-    form.PlayerGrid1->setAccessibleName(TForm1::tr("Player #1"));
-    form.PlayerGrid2->setAccessibleName(TForm1::tr("Player #2"));
-    form.Label4->setBuddy(form.PlayerGrid1);
-    form.Label5->setBuddy(form.PlayerGrid2);
-    for (int r = 0; r < Board::Rows; ++r)
-        form.boardGrids()[r]->setAccessibleName(
-            TForm1::tr("Known ranks row %1").arg(PuzzleTexts::number(r + 1)));
-    form.MatchLbl->setAccessibleName(TForm1::tr("Matches played"));
-    form.StatusBar1->setAccessibleName(TForm1::tr("Credits"));
+    const Controls &c = m_controls;
+    c.memo->setAccessibleName(tr("Instructions"));
+    c.solve->setAccessibleDescription(
+        tr("The program ranks the players itself and logs its matches"));
+    c.startOver->setAccessibleDescription(tr("Clears this attempt; the players keep their order"));
+    c.newPlayers->setAccessibleDescription(tr("Draws a new order of the players and starts again"));
+    c.log->setAccessibleName(tr("Match log"));
+    for (int i = 0; i < 2; ++i) {
+        c.playerRows[i]->setAccessibleName(tr("Player #%1").arg(PuzzleTexts::number(i + 1)));
+        c.playerRowLabels[i]->setBuddy(c.playerRows[i]);
+    }
+    for (std::size_t r = 0; r < c.boardRows.size(); ++r)
+        c.boardRows[r]->setAccessibleName(
+            tr("Known ranks row %1").arg(PuzzleTexts::number(int(r) + 1)));
+    c.matchCount->setAccessibleName(tr("Matches played"));
+    c.statusBar->setAccessibleName(tr("Credits"));
 }
 
-void describeState(TForm1 &form)
+void FormAccessibility::describeState(const std::array<int, 2> &picks) const
 {
-    for (int row : {1, 2}) {
-        StringGrid *grid = row == 1 ? form.PlayerGrid1 : form.PlayerGrid2;
-        const int pick = form.puzzle().pick(row);
+    const Controls &c = m_controls;
+    for (int i = 0; i < 2; ++i) {
+        StringGrid *grid = c.playerRows[i];
         describe(grid,
-            TForm1::tr("Current: %1. Picked: %2")
+            tr("Current: %1. Picked: %2")
                 .arg(grid->Cells(grid->Col(), 0),
-                    pick < 0 ? TForm1::tr("none") : grid->Cells(pick, 0)));
+                    picks[i] < 0 ? tr("none") : grid->Cells(picks[i], 0)));
     }
-    const auto grids = form.boardGrids();
-    for (int r = 0; r < Board::Rows; ++r) {
+    for (std::size_t r = 0; r < c.boardRows.size(); ++r) {
+        StringGrid *grid = c.boardRows[r];
         QStringList chain;
-        for (int c = 0; c < grids[r]->ColCount(); ++c) {
-            const QString cell = grids[r]->Cells(c, 0);
+        for (int col = 0; col < grid->ColCount(); ++col) {
+            const QString cell = grid->Cells(col, 0);
             if (!cell.trimmed().isEmpty())
                 chain << cell;
         }
-        describe(grids[r],
-            TForm1::tr("Row %1: %2")
-                .arg(PuzzleTexts::number(r + 1),
-                    chain.isEmpty() ? TForm1::tr("empty") : chain.join(QStringLiteral(", "))));
+        describe(grid,
+            tr("Row %1: %2")
+                .arg(PuzzleTexts::number(int(r) + 1),
+                    chain.isEmpty() ? tr("empty") : chain.join(QStringLiteral(", "))));
     }
     // A label's accessible text is its name only, so the count goes here.
-    describe(form.MatchLbl, form.MatchLbl->text());
+    describe(c.matchCount, c.matchCount->text());
 }

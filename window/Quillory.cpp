@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-TForm1 *Form1 = nullptr;
-
 int main(int argc, char *argv[])
 {
     QStringList arguments;
@@ -26,9 +24,6 @@ int main(int argc, char *argv[])
     // Lets desktop shells match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORY_APP_ID));
     TForm1 form;
-    Form1 = &form;
     form.show();
-    const int result = QApplication::exec();
-    Form1 = nullptr;
-    return result;
+    return QApplication::exec();
 }

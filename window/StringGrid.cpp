@@ -1,7 +1,6 @@
 #include "StringGrid.h"
 
-#include "StringGridAccessible.h"
-
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -96,20 +95,20 @@ StringGrid::StringGrid(QWidget *parent)
 
 QString StringGrid::Cells(int col, int row) const
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return QString();
     return m_cells.at(col).at(row);
 }
 
 void StringGrid::setCells(int col, int row, const QString &text)
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return;
     if (m_cells[col][row] == text)
         return;
     m_cells[col][row] = text;
     update(CellRect(col, row));
-    StringGridAccessible::cellChanged(this, col, row);
+    notifyCell(QAccessible::NameChanged, col, row);
 }
 
 void StringGrid::setCol(int col)
@@ -124,7 +123,7 @@ void StringGrid::setRow(int row)
 
 void StringGrid::clickCell(int col, int row)
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return;
     moveCurrent(col, row);
     emit Click();
@@ -138,12 +137,12 @@ void StringGrid::setSelectedCol(int col)
         return;
     const int old = m_selectedCol;
     m_selectedCol = col;
-    StringGridAccessible::selectionMoved(this, old, col);
+    notifySelectionMoved(old, col);
 }
 
 bool StringGrid::moveCurrent(int col, int row)
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return false;
     if (col == m_col && row == m_row)
         return false;
@@ -154,7 +153,7 @@ bool StringGrid::moveCurrent(int col, int row)
         update(old);
         update(CellRect(m_col, m_row));
     }
-    StringGridAccessible::currentMoved(this);
+    notifyCurrentMoved();
     return true;
 }
 
@@ -183,7 +182,7 @@ void StringGrid::setColCount(int count)
         m_selectedCol = -1;
     updateGeometry();
     update();
-    StringGridAccessible::cellsReset(this);
+    notifyCellsReset();
 }
 
 void StringGrid::setRowCount(int count)
@@ -195,7 +194,7 @@ void StringGrid::setRowCount(int count)
     m_row = qBound(0, m_row, qMax(0, count - 1));
     updateGeometry();
     update();
-    StringGridAccessible::cellsReset(this);
+    notifyCellsReset();
 }
 
 void StringGrid::setColWidths(int col, int width)
@@ -229,7 +228,7 @@ int StringGrid::VisibleRowCount() const
 
 QRect StringGrid::CellRect(int col, int row) const
 {
-    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+    if (!isCell(col, row))
         return QRect();
     const QRect client = contentsRect();
     int x = client.left();
@@ -268,6 +267,10 @@ void StringGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect client = contentsRect();
+    // The grid paints every pixel it covers (it is opaque to Qt). Above a
+    // ratio of 1 the frame's lines are thinner than the frame, and what lies
+    // between them shows the window's background, as around any frame.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.save();
     painter.setClipRect(client);
     painter.fillRect(client, palette().color(QPalette::Base));
@@ -331,13 +334,17 @@ void StringGrid::drawFocusCue(QPainter &painter)
     const int y0 = device.y(cell.top());
     const int y1 = device.y(cell.top() + cell.height()) - 1;
     const QColor colour = palette().color(QPalette::Text);
-    const auto dot
-        = [&](int x, int y) { painter.fillRect(device.toLogical(QRect(x, y, 1, 1)), colour); };
-    for (int x = x0; x <= x1; x += 2) {
+    // Every other pixel round the ring, a checkerboard anchored at the top-left
+    // corner: the dots alternate round the corners too, and the ring closes.
+    const auto dot = [&](int x, int y) {
+        if ((x - x0 + y - y0) % 2 == 0)
+            painter.fillRect(device.toLogical(QRect(x, y, 1, 1)), colour);
+    };
+    for (int x = x0; x <= x1; ++x) {
         dot(x, y0);
         dot(x, y1);
     }
-    for (int y = y0 + 2; y < y1; y += 2) {
+    for (int y = y0 + 1; y < y1; ++y) {
         dot(x0, y);
         dot(x1, y);
     }
@@ -431,5 +438,55 @@ void StringGrid::focusInEvent(QFocusEvent *event)
     QFrame::focusInEvent(event);
     // A reader lands on the current cell: announced after Qt announces the grid.
     QMetaObject::invokeMethod(
-        this, [this] { StringGridAccessible::currentMoved(this); }, Qt::QueuedConnection);
+        this, [this] { notifyCurrentMoved(); }, Qt::QueuedConnection);
+}
+
+void StringGrid::notifyCell(QAccessible::Event type, int col, int row)
+{
+    if (!QAccessible::isActive() || !isCell(col, row))
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(row * ColCount() + col);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StringGrid::notifyCurrentMoved()
+{
+    if (hasFocus())
+        notifyCell(QAccessible::Focus, m_col, m_row);
+}
+
+void StringGrid::notifySelectionMoved(int from, int to)
+{
+    for (int row = 0; row < RowCount(); ++row) {
+        notifySelected(from, row);
+        notifyCell(QAccessible::SelectionRemove, from, row);
+        notifySelected(to, row);
+        notifyCell(QAccessible::SelectionAdd, to, row);
+    }
+}
+
+void StringGrid::notifySelected(int col, int row)
+{
+    if (!QAccessible::isActive() || !isCell(col, row))
+        return;
+    QAccessible::State selected;
+    selected.selected = true;
+    QAccessibleStateChangeEvent event(this, selected);
+    event.setChild(row * ColCount() + col);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StringGrid::notifyCellsReset()
+{
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    if (QAccessible::isActive()) {
+        QAccessible::updateAccessibility(&event); // the table drops its cells
+        return;
+    }
+    // Cells made while no client listened must go all the same.
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this)) {
+        if (QAccessibleTableInterface *table = iface->tableInterface())
+            table->modelChange(&event);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFrame>
 #include <QString>
@@ -12,7 +13,8 @@ class QPainter;
 // by whoever handles DrawCell, and a focus cue on the current cell.
 // Cells are stored column-major: Cells(col, row). There are no fixed columns
 // or rows, no editing, no selection highlight and no scroll bars. To a screen
-// reader it is a table (StringGridAccessible).
+// reader it is a table (StringGridAccessible), told of changes by the
+// standard accessibility events.
 class StringGrid : public QFrame
 {
     Q_OBJECT
@@ -82,6 +84,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    bool isCell(int col, int row) const
+    {
+        return col >= 0 && col < ColCount() && row >= 0 && row < RowCount();
+    }
     // Moves the current cell; returns whether it changed.
     bool moveCurrent(int col, int row);
     // Makes the cell under pos current; returns whether pos lies on a cell.
@@ -94,6 +100,16 @@ private:
     // Turns the window's focus cues on, as the keyboard is in use.
     void showFocusCues();
     void drawFocusCue(QPainter &painter);
+
+    // What the grid tells accessibility clients (its interface is
+    // StringGridAccessible): a cell's event, when anyone listens; the current
+    // cell, when the grid has the focus; the selected column moving from
+    // `from` to `to` (-1 for none); columns or rows added or removed.
+    void notifyCell(QAccessible::Event type, int col, int row);
+    void notifyCurrentMoved();
+    void notifySelectionMoved(int from, int to);
+    void notifySelected(int col, int row);
+    void notifyCellsReset();
 
     QVector<QVector<QString>> m_cells; // [col][row]
     QVector<int> m_colWidths;

@@ -5,33 +5,6 @@
 
 #include <QWidget>
 
-namespace {
-
-// Sends an event about one cell, if anyone listens.
-void notifyCell(StringGrid *grid, QAccessible::Event type, int col, int row)
-{
-    if (!QAccessible::isActive() || col < 0 || col >= grid->ColCount() || row < 0
-        || row >= grid->RowCount())
-        return;
-    QAccessibleEvent event(grid, type);
-    event.setChild(row * grid->ColCount() + col);
-    QAccessible::updateAccessibility(&event);
-}
-
-void notifySelected(StringGrid *grid, int col, int row)
-{
-    if (!QAccessible::isActive() || col < 0 || col >= grid->ColCount() || row < 0
-        || row >= grid->RowCount())
-        return;
-    QAccessible::State selected;
-    selected.selected = true;
-    QAccessibleStateChangeEvent event(grid, selected);
-    event.setChild(row * grid->ColCount() + col);
-    QAccessible::updateAccessibility(&event);
-}
-
-} // namespace
-
 StringGridAccessible::StringGridAccessible(StringGrid *grid)
     : QAccessibleWidget(grid, QAccessible::Table)
 { }
@@ -174,39 +147,4 @@ void StringGridAccessible::modelChange(QAccessibleTableModelChangeEvent *)
     for (QAccessible::Id id : std::as_const(m_cells))
         QAccessible::deleteAccessibleInterface(id);
     m_cells.clear();
-}
-
-void StringGridAccessible::cellChanged(StringGrid *grid, int col, int row)
-{
-    notifyCell(grid, QAccessible::NameChanged, col, row);
-}
-
-void StringGridAccessible::currentMoved(StringGrid *grid)
-{
-    if (grid->hasFocus())
-        notifyCell(grid, QAccessible::Focus, grid->Col(), grid->Row());
-}
-
-void StringGridAccessible::selectionMoved(StringGrid *grid, int from, int to)
-{
-    for (int row = 0; row < grid->RowCount(); ++row) {
-        notifySelected(grid, from, row);
-        notifyCell(grid, QAccessible::SelectionRemove, from, row);
-        notifySelected(grid, to, row);
-        notifyCell(grid, QAccessible::SelectionAdd, to, row);
-    }
-}
-
-void StringGridAccessible::cellsReset(StringGrid *grid)
-{
-    QAccessibleTableModelChangeEvent event(grid, QAccessibleTableModelChangeEvent::ModelReset);
-    if (QAccessible::isActive()) {
-        QAccessible::updateAccessibility(&event); // which calls modelChange()
-        return;
-    }
-    // Cells made while no client listened must go all the same.
-    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(grid)) {
-        if (QAccessibleTableInterface *table = iface->tableInterface())
-            table->modelChange(&event);
-    }
 }

@@ -9,7 +9,7 @@ class StringGrid;
 // A StringGrid as a screen reader sees it: a table whose cells read their
 // strings (see StringGridCellAccessible). The selected cell is the grid's
 // selectedCol(); the focused one its current cell while it has the focus.
-// The static functions tell the accessibility clients what changed.
+// The grid itself tells the accessibility clients what changed.
 class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
@@ -46,15 +46,6 @@ public:
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *event) override;
-
-    // A cell's string changed.
-    static void cellChanged(StringGrid *grid, int col, int row);
-    // The current cell moved; announced when the grid has the focus.
-    static void currentMoved(StringGrid *grid);
-    // The selected column moved from `from` to `to` (-1 for none).
-    static void selectionMoved(StringGrid *grid, int from, int to);
-    // Columns or rows were added or removed.
-    static void cellsReset(StringGrid *grid);
 
 private:
     StringGrid *grid() const;

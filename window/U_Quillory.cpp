@@ -73,7 +73,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
                 PlayerGridDrawCell(grid, canvas, col, row, rect);
             });
     }
-    for (StringGrid *grid : boardGrids()) {
+    for (StringGrid *grid : RankGrids) {
         connect(grid, &StringGrid::DrawCell, this,
             [this, grid](QPainter *canvas, int col, int row, const QRect &rect) {
                 RankGridDrawCell(grid, canvas, col, row, rect);
@@ -181,19 +181,17 @@ void TForm1::createControls()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    nameControls(*this);
-    describeState(*this);
+    RankGrids = {StringGrid3, StringGrid4, StringGrid5, StringGrid6, StringGrid7, StringGrid8,
+        StringGrid9, StringGrid10};
+    m_accessibility = std::make_unique<FormAccessibility>(
+        FormAccessibility::Controls {Memo1, SolveBtn, RestartBtn, NewBtn, ListBox1,
+            {PlayerGrid1, PlayerGrid2}, {Label4, Label5}, RankGrids, MatchLbl, StatusBar1});
+    m_accessibility->describeState({m_puzzle.pick1(), m_puzzle.pick2()});
 }
 
 QWidget *TForm1::playerRow(int row) const
 {
     return row == 1 ? PlayerGrid1 : PlayerGrid2;
-}
-
-std::array<StringGrid *, Board::Rows> TForm1::boardGrids() const
-{
-    return {StringGrid3, StringGrid4, StringGrid5, StringGrid6, StringGrid7, StringGrid8,
-        StringGrid9, StringGrid10};
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -253,7 +251,6 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::FormActivate()
 {
-    RankGrids = boardGrids();
     m_puzzle.FormActivate();
     for (StringGrid *grid : RankGrids)
         SizeGridToCells(grid);
@@ -329,8 +326,6 @@ void TForm1::mirror()
         m_hintPanel->clearHint();
     const Board &board = m_puzzle.board();
     for (int r = 0; r < Board::Rows; ++r) {
-        if (!RankGrids[r])
-            continue;
         for (int c = 0; c < Board::Cols; ++c)
             RankGrids[r]->setCells(c, 0, QString::fromStdString(board.cell(r, c)));
     }
@@ -347,7 +342,7 @@ void TForm1::mirror()
         MatchLbl->adjustSize();
     }
     mirrorLog();
-    describeState(*this);
+    m_accessibility->describeState({m_puzzle.pick1(), m_puzzle.pick2()});
 }
 
 void TForm1::mirrorLog()

@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
+class FormAccessibility;
 class HintPanel;
 class QEvent;
 class QLabel;
@@ -34,6 +36,31 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    void FormActivate();
+    void PlayerGridClick(QObject *Sender);
+    void PlayerGridDrawCell(
+        QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
+    void NewBtnClick();
+    void RestartBtnClick();
+    void ShowRanks(const std::string &W, const std::string &L);
+    void SolveBtnClick();
+    void RankGridDrawCell(QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
+    // Shows in the status bar what the results leave open and a match to try.
+    void showHint();
+
+    // StringGrid3 to StringGrid10: board rows 0 to 7.
+    const std::array<StringGrid *, Board::Rows> &boardGrids() const { return RankGrids; }
+
+    Puzzle &puzzle() { return m_puzzle; }
+    QtPlatform &platform() { return m_platform; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The controls; tests and users' tools find them by object name.
     QPlainTextEdit *Memo1;
     QPushButton *SolveBtn;
     QListWidget *ListBox1;
@@ -58,30 +85,6 @@ public:
     QLabel *MatchLbl;
     QLabel *Label7;
 
-    void FormActivate();
-    void PlayerGridClick(QObject *Sender);
-    void PlayerGridDrawCell(
-        QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
-    void NewBtnClick();
-    void RestartBtnClick();
-    void ShowRanks(const std::string &W, const std::string &L);
-    void SolveBtnClick();
-    void RankGridDrawCell(QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
-    // Shows in the status bar what the results leave open and a match to try.
-    void showHint();
-
-    // StringGrid3 to StringGrid10: board rows 0 to 7.
-    std::array<StringGrid *, Board::Rows> boardGrids() const;
-
-    Puzzle &puzzle() { return m_puzzle; }
-    QtPlatform &platform() { return m_platform; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void showModel() override { mirror(); }
     QWidget *playerRow(int row) const override;
 
@@ -96,6 +99,7 @@ private:
     QtPlatform m_platform;
     Puzzle m_puzzle;
     std::array<StringGrid *, Board::Rows> RankGrids {};
+    std::unique_ptr<FormAccessibility> m_accessibility;
     HintPanel *m_hintPanel = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
     bool m_shown = false;
