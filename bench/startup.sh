@@ -6,6 +6,8 @@
 # paint. Runs them in turn, the order rotating, on the X display in $DISPLAY
 # and reports the median wall time and peak resident memory of each, and the
 # ratios of quillory to each yardstick; the goals are against the label.
+# Each starts with 100,000 records of finished games on disk, in a data
+# folder of its own.
 # Usage: bench/startup.sh <build-dir> [runs]   (default 30 runs of each)
 set -euo pipefail
 
@@ -15,7 +17,15 @@ export QT_QPA_PLATFORM=xcb
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 samples=$(mktemp)
-trap 'rm -rf "$XDG_RUNTIME_DIR" "$samples" "$samples.rss"' EXIT
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$samples" "$samples.rss"' EXIT
+mkdir "$XDG_DATA_HOME/quillory"
+awk 'BEGIN {
+    print "# time\tmatches\tprogram\toutcome"
+    for (i = 0; i < 100000; i++)
+        printf "2026-05-01T10:20:00Z\t%d\t%d\t%s\n", 12, 12 + i % 6, "minimum"
+}' >"$XDG_DATA_HOME/quillory/games.tsv"
 
 # One run: wall time in microseconds and peak RSS in KB.
 run() {

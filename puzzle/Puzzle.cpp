@@ -112,6 +112,7 @@ void Puzzle::PlayerGridClick(int playerRow, int col)
 
     if (!m_board.isComplete())
         return;
+    endGame(verdictFor(MatchCount, BestCount));
     m_platform.showMessage(verdict());
     RankingDone = true;
 }
@@ -142,11 +143,22 @@ Hint Puzzle::hint() const
     return Hint(m_results);
 }
 
+void Puzzle::endGame(Outcome outcome)
+{
+    if (m_onGameEnded)
+        m_onGameEnded(GameRecord {{}, MatchCount, BestCount, outcome});
+}
+
+Outcome Puzzle::verdictFor(int matches, int bestCount)
+{
+    if (bestCount >= matches)
+        return Outcome::Minimum;
+    if (matches >= Goal)
+        return Outcome::OverGoal;
+    return Outcome::UnderGoal;
+}
+
 Verdict Puzzle::verdict() const
 {
-    if (BestCount >= MatchCount)
-        return {Verdict::Kind::Minimum, BestCount};
-    if (MatchCount >= Goal)
-        return {Verdict::Kind::TryAgain, BestCount};
-    return {Verdict::Kind::UnderGoal, BestCount};
+    return {verdictFor(MatchCount, BestCount), BestCount};
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Board.h"
+#include "GameRecord.h"
 #include "Hint.h"
 #include "MatchLog.h"
 #include "Results.h"
 #include "Verdict.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 class Platform;
 
@@ -41,6 +44,8 @@ public:
     // different letters "A" to "H".
     void ShowRanks(const std::string &W, const std::string &L);
 
+    // The verdict for a ranking completed in `matches` against the program's `bestCount`.
+    static Outcome verdictFor(int matches, int bestCount);
     static std::string letter(int player) { return std::string(1, char('A' + player)); }
 
     // State, as the window shows it.
@@ -63,6 +68,14 @@ public:
     int bestCount() const { return BestCount; }
     bool rankingDone() const { return RankingDone; }
     bool silentSolve() const { return SilentSolve; }
+
+    // Called with each attempt that ends: finished, just before the verdict is
+    // shown; given up, when Solve ends an attempt of a match or more. The
+    // record's time is left empty. Start over and New players end none.
+    void setOnGameEnded(std::function<void(const GameRecord &)> hook)
+    {
+        m_onGameEnded = std::move(hook);
+    }
 
     // Sets a chosen hidden order and its BestCount (by a silent solve), then starts over.
     void setStrength(const std::array<int, Players> &strength);
@@ -100,12 +113,14 @@ private:
     void solveSilently();
     void completeWhenFixed();
     Verdict verdict() const;
+    void endGame(Outcome outcome);
 
     Platform &m_platform;
     Board m_board;
     std::array<std::array<std::string, Players>, 2> m_playerCells;
     MatchLog m_log;
     Results m_results;
+    std::function<void(const GameRecord &)> m_onGameEnded;
 
     int PickStrength1 = 0;
     int PickStrength2 = 0;

@@ -9,6 +9,8 @@ bool Puzzle::IsStronger(const std::string &x, const std::string &y) const
 
 void Puzzle::SolveBtnClick()
 {
+    if (!SilentSolve && !RankingDone && MatchCount > 0)
+        endGame(Outcome::GivenUp);
     MatchCount = 0;
     m_log.clear();
 

@@ -2,12 +2,13 @@
 
 std::string Verdict::text() const
 {
-    switch (kind) {
-    case Kind::Minimum:
+    switch (outcome) {
+    case Outcome::Minimum:
         return "Ranking complete with minimum # of Matches!\rGood job!!";
-    case Kind::TryAgain:
+    case Outcome::OverGoal:
         return "OK, but I'm sure you can do better, try again";
-    case Kind::UnderGoal:
+    case Outcome::UnderGoal:
+    case Outcome::GivenUp:
         break;
     }
     return "Ranking completed in under 20 gemaes\rBut I can do it in " + std::to_string(bestCount)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameRecord.h"
+
 #include <string>
 
 // The verdict on a finished ranking by its parts: which of the three it is and
@@ -7,13 +9,7 @@
 // these; text() is the verdict in English, a '\r' between its lines.
 struct Verdict
 {
-    enum class Kind {
-        Minimum, // as few matches as the solver, or fewer
-        TryAgain, // more than the solver, and the goal or more
-        UnderGoal, // more than the solver, but under the goal
-    };
-
-    Kind kind = Kind::Minimum;
+    Outcome outcome = Outcome::Minimum; // never GivenUp
     int bestCount = 0;
 
     std::string text() const;

@@ -10,11 +10,13 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh --for bench --no-build
 build_dir=build-bench
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_BENCH=ON
-cmake --build "$build_dir" --target bench_puzzle startup_quillory startup_bare startup_label \
+cmake --build "$build_dir" --target bench_puzzle bench_records startup_quillory startup_bare startup_label \
     --parallel "$(nproc)"
 
-"$build_dir/bench/bench_puzzle" --benchmark_repetitions=10 \
-    --benchmark_report_aggregates_only=true "$@"
+for bench in bench_puzzle bench_records; do
+    "$build_dir/bench/$bench" --benchmark_repetitions=10 \
+        --benchmark_report_aggregates_only=true "$@"
+done
 
 runs=${STARTUP_RUNS:-30}
 if ((runs > 0)); then

@@ -4,7 +4,7 @@
 #
 # Usage: scripts/setup.sh [--for PURPOSE] [--no-build] [--list] [build-dir]
 #   run         building and running the program; builds the program alone
-#   screenshot  the program and what scripts/screenshot.sh drives it with
+#   screenshot  the program and what scripts/screenshot*.sh drive it with
 #   bench       the program and the benchmarks' libraries and tools
 #   test        (the default) all of them and what the tests, the fuzz and
 #               sanitizer runs and the packaging checks need; builds everything
@@ -20,7 +20,7 @@ run_packages=(
     # and key names) come from qt6-translations-l10n.
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
-screenshot_packages=(xvfb xauth imagemagick xdotool)
+screenshot_packages=(xvfb xauth x11-utils imagemagick xdotool openbox)
 bench_packages=(libbenchmark-dev time xvfb xauth)
 # The tests, fuzz and sanitizer runs, packaging checks, benchmarks and the
 # screenshot. clang and libclang-rt-dev stand for the release's own clang

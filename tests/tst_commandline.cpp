@@ -1,10 +1,13 @@
 // The program's command line, run as a user runs it: the built program in an
 // environment with no display, unless a case names one.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCommandLine : public QObject
@@ -14,6 +17,8 @@ class TestCommandLine : public QObject
 private slots:
     void answers_data();
     void answers();
+    void statistics_data();
+    void statistics();
     void opensTheWindow_data();
     void opensTheWindow();
 
@@ -45,7 +50,7 @@ void TestCommandLine::answers_data()
     QTest::addColumn<QString>("err");
 
     const QString usage = QStringLiteral(
-        R"(Usage: quillory \[options\]\n[\s\S]*-h, --help [\s\S]*-v, --version [\s\S]*)");
+        R"(Usage: quillory \[options\]\n[\s\S]*-h, --help [\s\S]*-v, --version [\s\S]*--statistics [\s\S]*)");
     const QString version = QStringLiteral("quillory " QUILLORY_VERSION "\n");
     const QString hint = QStringLiteral(R"( Try 'quillory --help'\.\n)");
     const QStringList none;
@@ -99,6 +104,62 @@ void TestCommandLine::answers()
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(stdErr).hasMatch(),
         qPrintable(stdErr));
     QCOMPARE(program.exitCode(), status);
+}
+
+void TestCommandLine::statistics_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QByteArray header = "# time\tmatches\tprogram\toutcome\n";
+    QTest::newRow("no file") << QByteArray() << "Games finished: 0\nGiven up: 0\n"
+                             << "";
+    QTest::newRow("one") << header + "2026-05-01T10:20:00Z\t15\t16\tminimum\n"
+                         << "Games finished: 1\n"
+                            "Best: 15 matches\n"
+                            "Average: 15.0 matches\n"
+                            "At or under the program's count: 1 of 1\n"
+                            "Given up: 0\n"
+                         << "";
+    QTest::newRow("many") << header
+            + "2026-05-01T10:20:00Z\t14\t15\tminimum\n"
+              "2026-05-01T10:30:00Z\t16\t15\tunder-goal\n"
+              "2026-05-01T10:35:00Z\t4\t13\tgiven-up\n"
+              "2026-05-01T10:40:00Z\t17\t17\tminimum\n"
+                          << "Games finished: 3\n"
+                             "Best: 14 matches\n"
+                             "Average: 15.7 matches\n"
+                             "At or under the program's count: 2 of 3\n"
+                             "Given up: 1\n"
+                          << "";
+    QTest::newRow("damaged") << header + "garbage\n2026-05-01T10:35:00Z\t4\t13\tgiven-up\n"
+                             << "Games finished: 0\nGiven up: 1\n"
+                             << "quillory: 1 damaged line of games.tsv set aside in "
+                                "games.tsv.damaged.\n";
+}
+
+void TestCommandLine::statistics()
+{
+    // Printed and done with no display, from the records in XDG_DATA_HOME.
+    QFETCH(QByteArray, records);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    if (!records.isEmpty()) {
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("quillory")));
+        QFile file(home.filePath(QStringLiteral("quillory/games.tsv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(records);
+    }
+    QProcess program;
+    start(program, {QStringLiteral("--statistics")},
+        {QStringLiteral("XDG_DATA_HOME=") + home.path()});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), err);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), out);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 void TestCommandLine::opensTheWindow_data()

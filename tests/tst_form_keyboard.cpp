@@ -374,13 +374,14 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
     BoxCloser closer;
     closer.snapshot = [&] {
         QWidget *box = QApplication::activeModalWidget();
-        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q", "H"}) {
+        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q", "H", "Ctrl+H"}) {
             const QKeySequence sequence(QString::fromLatin1(keys));
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, sequence[0].key(),
                 sequence[0].keyboardModifiers());
         }
+        const auto *statistics = f.findChild<QWidget *>(QStringLiteral("StatisticsWindow"));
         actedInBox = int(restart.count() + renew.count()) + (f.isVisible() ? 0 : 1)
-            + (panel->text() != credit ? 1 : 0);
+            + (panel->text() != credit ? 1 : 0) + (statistics && statistics->isVisible());
     };
     closer.arm();
     for (int p = 0; p < 7; ++p) {
@@ -393,7 +394,8 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
     QCOMPARE(actedInBox, 0);
     QTest::qWait(50); // nothing was held back for later either
     QCOMPARE(restart.count() + renew.count(), 0);
-    QCOMPARE(panel->text(), credit);
+    // The status bar tells of the game just finished, not of a hint held back.
+    QVERIFY2(panel->text().startsWith(QStringLiteral("Game ")), qPrintable(panel->text()));
     QVERIFY(f.isVisible());
 }
 

@@ -2,11 +2,15 @@
 // in EXPECTED_LANGUAGE which language the window must speak there: "de" for
 // German, otherwise exactly the program's own English.
 #include "FormProbes.h"
+#include "RecordFigures.h"
+#include "RecordFile.h"
 #include "StringGrid.h"
 #include "Translations.h"
 #include "U_Quillory.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -28,6 +32,7 @@ private slots:
     void hint();
     void gameAndSolve_data();
     void gameAndSolve();
+    void records();
 
 private:
     template<class T> T *control(const char *name) const
@@ -269,6 +274,55 @@ void TestTranslations::gameAndSolve()
     control<QAbstractButton>("SolveBtn")->click();
     QCOMPARE(control<QLabel>("MatchLbl")->text(), QString::number(m_form->puzzle().bestCount()));
     checkLog();
+}
+
+void TestTranslations::records()
+{
+    QVERIFY(QDir(RecordFile::defaultFolder()).removeRecursively());
+    int best = 0;
+    for (int game = 0; game < 2; ++game) {
+        const QList<int> ranking = playersStrongestFirst(m_form->puzzle());
+        best = m_form->puzzle().bestCount();
+        BoxCloser closer;
+        closer.arm();
+        for (int i = 0; i < 7; ++i)
+            playMatch(ranking[i], ranking[i + 1]);
+        QVERIFY(closer.seen);
+    }
+    const auto records = RecordFile().read().records;
+    QCOMPARE(records.size(), std::size_t(2));
+    const RecordFigures figures = RecordFigures::of(records);
+
+    // German writes the average with a decimal comma.
+    const QString line = control<QLabel>("CreditPanel")->text();
+    if (m_german) {
+        QCOMPARE(line,
+            QStringLiteral("Spiel 2: 7 Matches, das Programm brauchte %1. Bestwert 7, Schnitt 7,0.")
+                .arg(best));
+    } else {
+        QCOMPARE(line, QString::fromStdString(figures.gameLine(records.back())));
+    }
+
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    auto *window = m_form->findChild<QWidget *>(QStringLiteral("StatisticsWindow"));
+    QVERIFY(window);
+    QStringList shown;
+    for (int i = 1; auto *label = window->findChild<QLabel *>(QStringLiteral("Figure%1").arg(i));
+         ++i) {
+        if (label->isVisible())
+            shown << label->text();
+    }
+    if (m_german) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Statistik"));
+        QCOMPARE(shown,
+            QStringList({"Beendete Spiele: 2", "Bestwert: 7 Matches", "Schnitt: 7,0 Matches",
+                "So gut wie das Programm oder besser: 2 von 2", "Aufgegeben: 0"}));
+    } else {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
+        QCOMPARE(shown.join(u'\n') + u'\n', QString::fromStdString(figures.text()));
+    }
 }
 
 QTEST_MAIN(TestTranslations)

@@ -57,6 +57,33 @@
     </message>
 </context>
 <context>
+    <name>GameRecorder</name>
+    <message>
+        <source>%1 damaged line of %2 set aside in %3.</source>
+        <translation>%1 beschädigte Zeile aus %2 nach %3 verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 damaged lines of %2 set aside in %3.</source>
+        <translation>%1 beschädigte Zeilen aus %2 nach %3 verschoben.</translation>
+    </message>
+    <message>
+        <source>%1 damaged line of the records skipped: %2.</source>
+        <translation>%1 beschädigte Zeile der Statistik übergangen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 damaged lines of the records skipped: %2.</source>
+        <translation>%1 beschädigte Zeilen der Statistik übergangen: %2.</translation>
+    </message>
+    <message>
+        <source>Records not read: %1.</source>
+        <translation>Statistik nicht gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>Game not recorded: %1.</source>
+        <translation>Spiel nicht gespeichert: %1.</translation>
+    </message>
+</context>
+<context>
     <name>GameShortcuts</name>
     <message>
         <source>Draw new players (%1)</source>
@@ -129,6 +156,116 @@ Aber ich schaffe es in %1!</translation>
         <source>%1 orders still fit the results: at least %2 more matches. Try %3 against %4.</source>
         <extracomment>%1 orders are left, %2 more matches at least, then the two players to try.</extracomment>
         <translation>%1 Reihenfolgen passen noch zu den Ergebnissen: mindestens noch %2 Matches. Versuch %3 gegen %4.</translation>
+    </message>
+    <message>
+        <source>Game %1: %2 matches, the program needed %3. Best %4, average %5.</source>
+        <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of all finished games.</extracomment>
+        <translation>Spiel %1: %2 Matches, das Programm brauchte %3. Bestwert %4, Schnitt %5.</translation>
+    </message>
+    <message>
+        <source>Games finished: %1</source>
+        <translation>Beendete Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Best: %1 matches</source>
+        <translation>Bestwert: %1 Matches</translation>
+    </message>
+    <message>
+        <source>Average: %1 matches</source>
+        <translation>Schnitt: %1 Matches</translation>
+    </message>
+    <message>
+        <source>At or under the program&apos;s count: %1 of %2</source>
+        <translation>So gut wie das Programm oder besser: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Given up: %1</source>
+        <translation>Aufgegeben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source> (and a part of a line is left at its end)</source>
+        <translation> (und am Ende bleibt ein Teil einer Zeile stehen)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot rewrite %1: %2</source>
+        <translation>%1 kann nicht neu geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot rename %1: %2</source>
+        <translation>%1 kann nicht umbenannt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsChart</name>
+    <message>
+        <source>Matches per game</source>
+        <translation>Matches pro Spiel</translation>
+    </message>
+    <message>
+        <source>No finished games yet.</source>
+        <translation>Noch keine beendeten Spiele.</translation>
+    </message>
+    <message>
+        <source>%1 matches: %2 of your games, %3 of the program&apos;s.</source>
+        <translation>%1 Matches: %2 deiner Spiele, %3 des Programms.</translation>
+    </message>
+    <message>
+        <source>Your games</source>
+        <translation>Deine Spiele</translation>
+    </message>
+    <message>
+        <source>The program&apos;s counts</source>
+        <translation>Das Programm</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Noch keine beendeten Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Zurücksetzen …</translation>
+    </message>
+    <message>
+        <source>Start the records afresh; the old file is kept beside</source>
+        <translation>Die Statistik neu beginnen; die alte Datei bleibt daneben erhalten</translation>
+    </message>
+    <message>
+        <source>Reset the statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Start the records afresh? The games so far stay in a file beside %1.</source>
+        <translation>Die Statistik neu beginnen? Die bisherigen Spiele bleiben in einer Datei neben %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>The records were not reset: %1.</source>
+        <translation>Die Statistik wurde nicht zurückgesetzt: %1.</translation>
     </message>
 </context>
 <context>

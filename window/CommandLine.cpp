@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "GameRecorder.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -49,6 +51,8 @@ CommandLine::CommandLine()
         {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."))
     , m_version({QStringLiteral("v"), QStringLiteral("version")},
           QStringLiteral("Show the version and exit."))
+    , m_statistics(QStringLiteral("statistics"),
+          QStringLiteral("Print the figures of the games kept so far and exit."))
     , m_platform(hidden({QStringLiteral("platform"), QString(), QStringLiteral("name")}))
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -57,6 +61,7 @@ CommandLine::CommandLine()
                        "Qt's own options, such as -platform NAME, work as in every Qt program."));
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
+    m_parser.addOption(m_statistics);
     m_parser.addOption(m_platform);
     for (const char *name : QtOptionsWithValue)
         m_parser.addOption(hidden({QString::fromLatin1(name), QString(), QStringLiteral("value")}));
@@ -90,6 +95,11 @@ std::optional<int> CommandLine::process(const QStringList &arguments)
         print(stdout,
             QStringLiteral("%1 %2\n").arg(
                 QLatin1String(ProgramName), QLatin1String(QUILLORY_VERSION)));
+        return 0;
+    }
+    if (m_parser.isSet(m_statistics)) {
+        GameRecorder recorder;
+        print(stdout, QString::fromStdString(recorder.figures().text()));
         return 0;
     }
     return std::nullopt;

@@ -16,7 +16,8 @@ public:
     CommandLine();
 
     // Reads the arguments, the program's name first. Returns the status to exit
-    // with when the command line is answered here (help, the version, a mistake),
+    // with when the command line is answered here (help, the version, the
+    // statistics, a mistake),
     // or nothing when the window is to open.
     std::optional<int> process(const QStringList &arguments);
 
@@ -29,5 +30,6 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_statistics;
     QCommandLineOption m_platform;
 };

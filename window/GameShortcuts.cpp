@@ -8,7 +8,7 @@
 #include <QWidget>
 
 void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver,
-    const std::function<void()> &hint)
+    const std::function<void()> &hint, const std::function<void()> &scores)
 {
     // A shortcut acts once per press, as a button pressed by Space does. It
     // works whichever of the program's windows the system counts as active,
@@ -27,6 +27,8 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
     QObject::connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)), &QShortcut::activated, window,
         &QWidget::close);
     QObject::connect(shortcut(QKeySequence(Qt::Key_H)), &QShortcut::activated, window, hint);
+    QObject::connect(
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key_H)), &QShortcut::activated, window, scores);
 
     //: %1 is the shortcut, as in "Ctrl+N".
     newPlayers->setToolTip(QCoreApplication::translate("GameShortcuts", "Draw new players (%1)")

@@ -2,6 +2,7 @@
 
 #include "Hint.h"
 #include "MatchLog.h"
+#include "RecordFigures.h"
 #include "Verdict.h"
 
 #include <QChar>
@@ -24,6 +25,11 @@ QString letter(int player)
 QString PuzzleTexts::number(int n)
 {
     return numberLocale().toString(n);
+}
+
+QString PuzzleTexts::tenths(long long tenths)
+{
+    return numberLocale().toString(double(tenths) / 10, 'f', 1);
 }
 
 void PuzzleTexts::setNumberLocale(const QLocale &locale)
@@ -54,17 +60,18 @@ QString PuzzleTexts::logLine(const LogEntry &entry)
 
 QString PuzzleTexts::verdict(const Verdict &verdict)
 {
-    switch (verdict.kind) {
-    case Verdict::Kind::Minimum:
+    switch (verdict.outcome) {
+    case Outcome::Minimum:
         return tr("Ranking complete with minimum # of Matches!\nGood job!!");
-    case Verdict::Kind::TryAgain:
+    case Outcome::OverGoal:
         return tr("OK, but I'm sure you can do better, try again");
-    case Verdict::Kind::UnderGoal:
-        //: %1 is the program's own number of matches.
-        return tr("Ranking completed in under 20 gemaes\nBut I can do it in %1!")
-            .arg(number(verdict.bestCount));
+    case Outcome::UnderGoal:
+    case Outcome::GivenUp:
+        break;
     }
-    return {};
+    //: %1 is the program's own number of matches.
+    return tr("Ranking completed in under 20 gemaes\nBut I can do it in %1!")
+        .arg(number(verdict.bestCount));
 }
 
 QString PuzzleTexts::hint(const Hint &hint)
@@ -81,4 +88,26 @@ QString PuzzleTexts::hint(const Hint &hint)
     //: %1 orders are left, %2 more matches at least, then the two players to try.
     return tr("%1 orders still fit the results: at least %2 more matches. Try %3 against %4.")
         .arg(number(hint.orders()), number(hint.moreMatches()), first, second);
+}
+
+QString PuzzleTexts::gameLine(const RecordFigures &figures, const GameRecord &last)
+{
+    //: After the verdict: the game's number, its matches, the program's count
+    //: for the same order, then the best and the average of all finished games.
+    return tr("Game %1: %2 matches, the program needed %3. Best %4, average %5.")
+        .arg(number(figures.finished), number(last.matches), number(last.bestCount),
+            number(figures.best), tenths(figures.averageTenths()));
+}
+
+QStringList PuzzleTexts::figureLines(const RecordFigures &figures)
+{
+    QStringList lines {tr("Games finished: %1").arg(number(figures.finished))};
+    if (figures.finished > 0) {
+        lines << tr("Best: %1 matches").arg(number(figures.best))
+              << tr("Average: %1 matches").arg(tenths(figures.averageTenths()))
+              << tr("At or under the program's count: %1 of %2")
+                     .arg(number(figures.atOrUnder), number(figures.finished));
+    }
+    lines << tr("Given up: %1").arg(number(figures.givenUp));
+    return lines;
 }

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class Hint;
+struct GameRecord;
 struct LogEntry;
+struct RecordFigures;
 struct Verdict;
 
 // The puzzle's texts in the user's language, written from the parts the puzzle
@@ -20,8 +23,14 @@ public:
     // Its lines joined by '\n'.
     static QString verdict(const Verdict &verdict);
     static QString hint(const Hint &hint);
+    // The status bar's line on `last`, the latest finished game in `figures`.
+    static QString gameLine(const RecordFigures &figures, const GameRecord &last);
+    // The figures of the records, a line each.
+    static QStringList figureLines(const RecordFigures &figures);
     // A number as the texts write it, in the number locale.
     static QString number(int n);
+    // A number given in tenths, with one decimal: "16.2".
+    static QString tenths(long long tenths);
     // The C locale (the English texts' own figures) until a translation sets the user's.
     static void setNumberLocale(const QLocale &locale);
 };

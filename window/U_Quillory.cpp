@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "FormAccessibility.h"
+#include "FormRecords.h"
 #include "GameShortcuts.h"
 #include "HintPanel.h"
 #include "PuzzleTexts.h"
@@ -22,6 +23,8 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace {
 
 constexpr int ClientWidth = 632;
@@ -38,7 +41,12 @@ QFont arial(int pixelSize)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_puzzle(m_platform)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , m_platform(*this, *this)
+    , m_puzzle(m_platform)
+    , m_records(std::make_unique<FormRecords>(
+          *this, m_puzzle, [this](const QString &note) { showNote(note); }))
 {
     // Before the first accessible event, which fixes the window's interface.
     installAccessibleFactory();
@@ -58,7 +66,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_platform(*this, *this), m_p
     connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
-    addGameShortcuts(this, NewBtn, RestartBtn, [this] { showHint(); });
+    addGameShortcuts(
+        this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
@@ -268,6 +277,7 @@ void TForm1::PlayerGridClick(QObject *Sender)
     // the focus back to this window, which is an activation: a new puzzle.
     if (m_platform.takeMessageClosed())
         FormActivate();
+    m_records->handlerDone();
 }
 
 void TForm1::PlayerGridDrawCell(
@@ -303,6 +313,7 @@ void TForm1::SolveBtnClick()
 {
     m_puzzle.SolveBtnClick();
     mirror();
+    m_records->handlerDone();
 }
 
 void TForm1::RankGridDrawCell(
@@ -315,8 +326,13 @@ void TForm1::RankGridDrawCell(
 
 void TForm1::showHint()
 {
+    showNote(PuzzleTexts::hint(m_puzzle.hint()));
+}
+
+void TForm1::showNote(const QString &note)
+{
     m_hintMatches = m_puzzle.matchCount();
-    m_hintPanel->showHint(PuzzleTexts::hint(m_puzzle.hint()));
+    m_hintPanel->showHint(note);
 }
 
 void TForm1::mirror()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class FormAccessibility;
+class FormRecords;
 class HintPanel;
 class QEvent;
 class QLabel;
@@ -91,6 +92,8 @@ private:
     void createControls();
     void mirror();
     void mirrorLog();
+    // Shows `note` in the status bar for as long as a hint lasts.
+    void showNote(const QString &note);
     // The memo or the log when it has the focus and the window shows focus
     // cues: the form rings it, as the style draws no focus frame for them.
     QWidget *ringedFocus() const;
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<FormAccessibility> m_accessibility;
     HintPanel *m_hintPanel = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
+    std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;
     QMetaObject::Connection m_focusWatch;
 };
