@@ -81,7 +81,7 @@ std::string Hint::text() const
     if (complete())
         return CompleteText;
     const int more = moreMatches();
-    return std::to_string(m_orders) + " orders still fit the results: at least "
+    return std::to_string(m_orders) + " rankings are still possible: any method may need "
         + std::to_string(more) + (more == 1 ? " more match. " : " more matches. ") + "Try "
         + char('A' + m_first) + " against " + char('A' + m_second) + ".";
 }

@@ -8,7 +8,7 @@
 // many of the 8! orders of the players agree with every result, a lower bound
 // on the further matches any method needs in the worst case (each match at most
 // halves the orders that fit), and the match that splits the fitting orders most
-// evenly.
+// evenly. The bound is for the worst case only: a lucky game may need fewer.
 class Hint
 {
 public:
@@ -30,8 +30,8 @@ public:
     int first() const { return m_first; }
     int second() const { return m_second; }
 
-    // "315 orders still fit the results: at least 9 more matches. Try C against
-    // F.", or "The ranking is complete."
+    // "315 rankings are still possible: any method may need 9 more matches. Try
+    // C against F.", or "The ranking is complete."
     std::string text() const;
 
 private:

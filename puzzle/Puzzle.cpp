@@ -10,6 +10,11 @@ const std::string &Puzzle::playerCell(int playerRow, int col) const
     return m_playerCells[playerRow == 1 ? 0 : 1][col];
 }
 
+Opponent Puzzle::opponent(int playerRow, int player) const
+{
+    return opponentOf(m_results, pick(playerRow == 1 ? 2 : 1), player);
+}
+
 void Puzzle::SwapValues(int &a, int &b)
 {
     const int t = a;

@@ -4,6 +4,7 @@
 #include "GameRecord.h"
 #include "Hint.h"
 #include "MatchLog.h"
+#include "Opponent.h"
 #include "Results.h"
 #include "Verdict.h"
 
@@ -54,6 +55,9 @@ public:
     const MatchLog &log() const { return m_log; }
     // What the matches played since the last start over have shown.
     const Results &results() const { return m_results; }
+    // Player `player` of row `playerRow` (1 or 2; column c holds player c) as
+    // the opponent of the other row's pick: Open when that row has none.
+    Opponent opponent(int playerRow, int player) const;
     // What the results leave open and the match to play next, or that the
     // ranking is complete. Changes nothing.
     Hint hint() const;

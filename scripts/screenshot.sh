@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Makes docs/screenshot.png: the window under Xvfb with a game in progress.
+# Makes the pictures under docs/: the window under Xvfb with a game in
+# progress (docs/screenshot.png), and a pick whose known opponents are dimmed,
+# in the light palette and in a dark one (docs/screenshots/pick-light.png and
+# pick-dark.png).
 # Usage: scripts/screenshot.sh [build-dir]   (default build/)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -8,12 +11,17 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_dir=${1:-build}
 scripts/setup.sh --for screenshot "$build_dir" >/dev/null
 binary=$build_dir/window/quillory
-mkdir -p docs
+mkdir -p docs/screenshots
+# The program keeps its games in a data folder of this run's own.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch/data
 
 # Runs on the virtual display: start the program, play a few matches by
-# mouse, pick one more player, and capture the window.
+# mouse, pick one more player in the first row (column `last`), and capture
+# the window.
 play_and_capture() {
-    local binary=$1 out=$2
+    local binary=$1 out=$2 last=$3
     "$binary" &
     local pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -46,7 +54,7 @@ play_and_capture() {
     match 2 3 # C against D
     match 4 5 # E against F
     match 0 2 # A against C
-    pick 1 6  # G, shown in bold until the match
+    pick 1 "$last" # shown on the highlight until the match
     xdotool mousemove $((X + 620)) $((Y + 10))
     sleep 0.5
 
@@ -56,6 +64,39 @@ play_and_capture() {
     trap - EXIT
 }
 
-xvfb-run -a -s "-screen 0 1024x768x24" \
-    bash -c "$(declare -f play_and_capture); play_and_capture \"\$@\"" _ "$binary" docs/screenshot.png
-echo "Wrote docs/screenshot.png"
+capture() {
+    xvfb-run -a -s "-screen 0 1024x768x24" \
+        bash -c "$(declare -f play_and_capture); play_and_capture \"\$@\"" _ "$binary" "$@"
+    echo "Wrote $1"
+}
+
+capture docs/screenshot.png 6 # G: only G itself is dimmed in the other row
+# A: its results against B and C are known, so those matches would teach nothing.
+capture docs/screenshots/pick-light.png 0
+
+# A dark palette as a desktop sets it: Qt reads a KDE colour scheme (Breeze
+# Dark's main colours) and the style from kdeglobals.
+config=$scratch/config
+mkdir "$config"
+cat >"$config/kdeglobals" <<'COLOURS'
+[KDE]
+widgetStyle=Fusion
+
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+
+[Colors:Window]
+BackgroundNormal=42,46,50
+ForegroundNormal=252,252,252
+
+[Colors:View]
+BackgroundNormal=27,30,32
+ForegroundNormal=252,252,252
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+COLOURS
+XDG_CONFIG_HOME=$config KDE_SESSION_VERSION=5 QT_QPA_PLATFORMTHEME=kde \
+    capture docs/screenshots/pick-dark.png 0

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the window tests look at: the hidden ranking, the verdict, grid rows,
-// the ink of a painted cell, the message box a handler runs, and paint events;
-// and the window shown and ready for input.
+// the colours and ink of a painted cell, the message box a handler runs, and
+// paint events; and the window shown and ready for input.
 
 #include "FormControls.h"
 #include "Puzzle.h"
@@ -12,17 +12,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -55,21 +59,113 @@ inline QStringList gridRow(const StringGrid *grid)
     return cells;
 }
 
+// The device pixels of a grid's cell in a grab of the grid.
+inline QRect cellPixels(const QImage &image, const StringGrid *grid, int col)
+{
+    const qreal dpr = image.devicePixelRatio();
+    const QRect cell = grid->CellRect(col, 0);
+    return QRect(QPoint(qRound(cell.left() * dpr), qRound(cell.top() * dpr)),
+        QSize(qRound(cell.width() * dpr), qRound(cell.height() * dpr)));
+}
+
+// How far apart two colours are: their largest difference in a channel.
+inline int colourDistance(const QColor &a, const QColor &b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+        std::abs(a.blue() - b.blue())});
+}
+
+// A cell's colours in a grab: its background (the colour of most of its
+// pixels inside its edges) and its letter (the pixel farthest from that).
+struct CellColours
+{
+    QColor paper;
+    QColor letter;
+    int contrast = 0; // between the two
+};
+
+// The colours of the pixels of an area of an image, as of a cell.
+inline CellColours coloursIn(const QImage &image, const QRect &px)
+{
+    QHash<QRgb, int> counts;
+    for (int y = px.top(); y <= px.bottom(); ++y) {
+        for (int x = px.left(); x <= px.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    CellColours colours;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            colours.paper = QColor::fromRgb(it.key());
+        }
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QColor pixel = QColor::fromRgb(it.key());
+        if (colourDistance(pixel, colours.paper) > colours.contrast) {
+            colours.contrast = colourDistance(pixel, colours.paper);
+            colours.letter = pixel;
+        }
+    }
+    return colours;
+}
+
+inline CellColours cellColours(const QImage &image, const StringGrid *grid, int col)
+{
+    return coloursIn(image, cellPixels(image, grid, col).adjusted(1, 1, -1, -1));
+}
+
+// How each cell of a player row paints now, one character a cell: 'P' filled
+// with the palette's highlight, its letter in the highlighted-text colour;
+// '.' on the base colour, its letter in the text colour; 'd' (dimmed) on the
+// base, its letter in the disabled text colour; '?' anything else.
+// Anti-aliasing blends a letter towards its background, never beyond its own
+// colour, and a round letter may reach its colour in no pixel: so a letter
+// counts as drawn in a colour when its strongest pixel lies at least halfway
+// there and no farther.
+inline QString rowLook(StringGrid *grid)
+{
+    const QImage image = grid->grab().toImage();
+    const QPalette &palette = grid->palette();
+    const auto drawnIn = [](const CellColours &c, const QColor &pen) {
+        const int full = colourDistance(pen, c.paper);
+        return c.contrast * 2 >= full && c.contrast <= full + 8;
+    };
+    QString look;
+    for (int col = 0; col < grid->ColCount(); ++col) {
+        const CellColours c = cellColours(image, grid, col);
+        QChar kind = u'?';
+        if (c.paper == palette.color(QPalette::Highlight)) {
+            if (drawnIn(c, palette.color(QPalette::HighlightedText)))
+                kind = u'P';
+        } else if (c.paper == palette.color(QPalette::Base)) {
+            if (drawnIn(c, palette.color(QPalette::Disabled, QPalette::Text)))
+                kind = u'd';
+            else if (drawnIn(c, palette.color(QPalette::Text)))
+                kind = u'.';
+        }
+        look += kind;
+    }
+    return look;
+}
+
 // The ink inside one cell of a grid as it paints now: the sum of how far each
-// pixel is from white. Bold letters carry more of it.
+// pixel is from the cell's background, as a share of how far its letter's
+// strongest pixel is, times 255. Bold letters carry more of it, whatever
+// their colours.
 inline int ink(StringGrid *grid, int col)
 {
     const QImage image = grid->grab().toImage();
-    const qreal dpr = image.devicePixelRatio();
-    const QRect cell = grid->CellRect(col, 0);
-    const QRect px(QPoint(qRound(cell.left() * dpr), qRound(cell.top() * dpr)),
-        QSize(qRound(cell.width() * dpr), qRound(cell.height() * dpr)));
+    const CellColours colours = cellColours(image, grid, col);
+    if (colours.contrast == 0)
+        return 0;
+    const QRect px = cellPixels(image, grid, col);
     int sum = 0;
     for (int y = px.top(); y <= px.bottom(); ++y) {
         for (int x = px.left(); x <= px.right(); ++x)
-            sum += 255 - qGray(image.pixel(x, y));
+            sum += colourDistance(image.pixelColor(x, y), colours.paper);
     }
-    return sum;
+    return sum * 255 / colours.contrast;
 }
 
 // The window shown with no pause after a match and its first puzzle drawn (the

@@ -32,11 +32,12 @@ from Xlib.protocol import event as xevent
 
 TITLE = "The Quillory"
 LETTERS = "ABCDEFGH"
-CREDIT = "The Quillory  \u00b7  rank eight players in under 20 matches"
+CREDIT = ("The Quillory  \u00b7  rank eight players in under 20 matches"
+          "  \u00b7  H for a hint")
 START_TIMEOUT = 30.0
 WAIT = 10.0  # for one change to show on the bus; a match pauses 0.5 s
 MAX_MATCHES = 45
-FIRST_HINT = ("40320 orders still fit the results: at least 16 more matches. "
+FIRST_HINT = ("40320 rankings are still possible: any method may need 16 more matches. "
               "Try A against B.")
 MATCH_LINE = re.compile(r"^Match (\d+): Player ([A-H]) over Player ([A-H])$")
 
@@ -293,6 +294,7 @@ class Reader:
         self.pick(0, first)
         wait_for(f"{first} to read as picked", lambda: self.selected(self.players[0]) == [first])
         check(self.selected(self.players[1]) == [], "the second row has a pick of its own")
+        self.check_opponents(first)
         self.pick(1, second)
         done = wait_for(f"match {before + 1} to end", lambda: self.match_ended(before + 1))
         self.matches += 1
@@ -302,6 +304,26 @@ class Reader:
         self.known[(winner, loser)] = True
         self.check_board()
         return winner
+
+    def check_opponents(self, picked):
+        """The second row's cells say which of them would play a match whose
+        result follows from the matches played, and which is the pick itself."""
+        follows = set(self.known)
+        grown = True
+        while grown:
+            more = {(a, d) for (a, b) in follows for (c, d) in follows if b == c}
+            grown = not more <= follows
+            follows |= more
+        for cell in children(self.players[1]):
+            if cell.name == picked:
+                wanted = "already picked"
+            elif (picked, cell.name) in follows or (cell.name, picked) in follows:
+                wanted = "result known"
+            else:
+                wanted = ""
+            check(cell.description == wanted,
+                  f"with {picked} picked, cell {cell.name} of {self.players[1].name!r} "
+                  f"is described as {cell.description!r}, not {wanted!r}")
 
     def match_ended(self, number):
         lines = self.log_lines()

@@ -32,6 +32,8 @@ private slots:
     void picksByKeyboard();
     void dragPicksReleaseCell();
     void boldPickDuringMatch();
+    void pickAndKnownOpponents_data();
+    void pickAndKnownOpponents();
     void matchPaintsCounterAndLog();
     void buttons();
     void onlyFirstShowActivates();
@@ -316,7 +318,9 @@ void TestForm::boldPickDuringMatch()
     click(row1, 2);
     const int bold1 = ink(row1, 2);
     QVERIFY2(bold1 > regular1, qPrintable(QStringLiteral("%1 %2").arg(bold1).arg(regular1)));
-    QCOMPARE(ink(row2, 2), regular1); // the other row stays regular
+    // The other row stays regular, if dimmed.
+    QVERIFY2(qAbs(ink(row2, 2) - regular1) <= regular1 / 20,
+        qPrintable(QStringLiteral("%1 %2").arg(ink(row2, 2)).arg(regular1)));
 
     // While the match runs both picks show in bold under the busy cursor.
     int during1 = -1;
@@ -337,6 +341,57 @@ void TestForm::boldPickDuringMatch()
     QCOMPARE(ink(row1, 2), regular1);
     QCOMPARE(ink(row2, 5), regular2);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestForm::pickAndKnownOpponents_data()
+{
+    // With "A" strongest, the matches are written as their picks ("BC": B in
+    // row 1, C in row 2), then one more player is picked. Each row reads as
+    // rowLook() gives it: "P" the pick, "d" a dimmed cell, "." a plain one.
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QChar>("pick");
+    QTest::addColumn<QString>("row1");
+    QTest::addColumn<QString>("row2");
+
+    const QStringList chain {"AB", "BC"};
+    QTest::newRow("nothing picked") << chain << 0 << QChar() << "........"
+                                    << "........";
+    QTest::newRow("the top of a chain in row 1") << chain << 1 << QChar(u'A') << "P......."
+                                                 << "ddd.....";
+    QTest::newRow("the bottom of a chain in row 2") << chain << 2 << QChar(u'C') << "ddd....."
+                                                    << "..P.....";
+    // A and B both beat C: their match is still open.
+    QTest::newRow("a common loser") << QStringList {"AC", "BC"} << 1 << QChar(u'B') << ".P......"
+                                    << ".dd.....";
+    QTest::newRow("a player no match touched") << chain << 2 << QChar(u'H') << ".......d"
+                                               << ".......P";
+}
+
+void TestForm::pickAndKnownOpponents()
+{
+    QFETCH(QStringList, matches);
+    QFETCH(int, row);
+    QFETCH(QChar, pick);
+    QFETCH(QString, row1);
+    QFETCH(QString, row2);
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+    for (const QString &match : matches)
+        playMatch(match[0].unicode() - 'A', match[1].unicode() - 'A');
+    StringGrid *grids[] = {PlayerGrid1(*m_form), PlayerGrid2(*m_form)};
+    if (row)
+        click(grids[row - 1], pick.unicode() - 'A');
+    QCOMPARE(rowLook(PlayerGrid1(*m_form)), row1);
+    QCOMPARE(rowLook(PlayerGrid2(*m_form)), row2);
+
+    // Dimming blocks nothing: a known match still counts and is logged.
+    const QString other = row == 1 ? row2 : row1;
+    const int known = int(other.indexOf(u'd', 0));
+    if (row && known >= 0 && known != pick.unicode() - 'A') {
+        click(grids[2 - row], known);
+        QCOMPARE(ListBox1(*m_form)->count(), matches.size() + 1);
+        QCOMPARE(MatchLbl(*m_form)->text(), QString::number(matches.size() + 1));
+    }
 }
 
 void TestForm::matchPaintsCounterAndLog()
@@ -363,6 +418,10 @@ void TestForm::buttons()
     for (int player : playersStrongestFirst(puzzle))
         ranking << letter(player);
 
+    // Solve has no key, as one would give the attempt away; its tooltip says what it does.
+    QCOMPARE(SolveBtn(*m_form)->toolTip(),
+        QStringLiteral("Let the program rank the players by merge sort"));
+    QVERIFY(SolveBtn(*m_form)->shortcut().isEmpty());
     QTest::mouseClick(SolveBtn(*m_form), Qt::LeftButton);
     QCOMPARE(gridRow(StringGrid3(*m_form)), ranking);
     QCOMPARE(gridRow(StringGrid4(*m_form)), QStringList(8, QStringLiteral(" ")));

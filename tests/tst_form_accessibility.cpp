@@ -46,6 +46,8 @@ private slots:
     void gameByCellActions();
     void playerRowsAreLabelled();
     void descriptionsFollowTheGame();
+    void knownOpponentsAreDescribed_data();
+    void knownOpponentsAreDescribed();
     void logItemsAreReadable();
     void memoTextIsReadable();
 
@@ -123,7 +125,8 @@ void TestFormAccessibility::names_data()
     row("RestartBtn", "Start over");
     row("NewBtn", "New  players");
     row("StatusBar1", "Credits");
-    row("CreditPanel", "The Quillory  \u00b7  rank eight players in under 20 matches");
+    row("CreditPanel",
+        "The Quillory  \u00b7  rank eight players in under 20 matches  \u00b7  H for a hint");
     row("Label4", "Player #1");
     row("Label5", "Player #2");
     row("MatchLbl", "Matches played", "0");
@@ -274,6 +277,69 @@ void TestFormAccessibility::descriptionsFollowTheGame()
     QTest::mouseClick(RestartBtn(f), Qt::LeftButton);
     QCOMPARE(description(StringGrid3(f)), QStringLiteral("Row 1: empty"));
     QCOMPARE(description(MatchLbl(f)), QStringLiteral("0"));
+}
+
+void TestFormAccessibility::knownOpponentsAreDescribed_data()
+{
+    // With "A" strongest, the matches are written as their picks ("BC": B in
+    // row 1, C in row 2); then one more player is picked in a row. The other
+    // row's cells with a description are listed.
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QChar>("pick");
+    QTest::addColumn<QStringList>("described");
+
+    const QStringList chain {"AB", "BC"};
+    QTest::newRow("the top of a chain")
+        << chain << 1 << QChar(u'A')
+        << QStringList {"A: already picked", "B: result known", "C: result known"};
+    QTest::newRow("the middle of a chain, in row 2")
+        << chain << 2 << QChar(u'B')
+        << QStringList {"A: result known", "B: already picked", "C: result known"};
+    QTest::newRow("a common loser") << QStringList {"AC", "BC"} << 1 << QChar(u'A')
+                                    << QStringList {"A: already picked", "C: result known"};
+    QTest::newRow("no matches") << QStringList {} << 2 << QChar(u'E')
+                                << QStringList {"E: already picked"};
+}
+
+void TestFormAccessibility::knownOpponentsAreDescribed()
+{
+    QFETCH(QStringList, matches);
+    QFETCH(int, row);
+    QFETCH(QChar, pick);
+    QFETCH(QStringList, described);
+    TForm1 &f = *m_form;
+    f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+    for (const QString &match : matches) {
+        click(PlayerGrid1(f), match[0].unicode() - 'A');
+        click(PlayerGrid2(f), match[1].unicode() - 'A');
+    }
+    StringGrid *picking = row == 1 ? PlayerGrid1(f) : PlayerGrid2(f);
+    StringGrid *other = row == 1 ? PlayerGrid2(f) : PlayerGrid1(f);
+    const auto descriptions = [](StringGrid *grid) {
+        QStringList found;
+        for (int c = 0; c < 8; ++c) {
+            const QString text = cell(grid, c)->text(QAccessible::Description);
+            if (!text.isEmpty())
+                found << cell(grid, c)->text(QAccessible::Name) + QStringLiteral(": ") + text;
+        }
+        return found;
+    };
+    QCOMPARE(descriptions(other), QStringList());
+
+    click(picking, pick.unicode() - 'A');
+    QCOMPARE(descriptions(other), described);
+    QCOMPARE(descriptions(picking), QStringList()); // its pick reads as selected instead
+    // Once the match is played nothing waits for an opponent.
+    for (int c = 0; c < 8; ++c) {
+        if (!cell(other, c)->text(QAccessible::Description).isEmpty())
+            continue;
+        click(other, c);
+        break;
+    }
+    QCOMPARE(f.puzzle().matchCount(), matches.size() + 1);
+    QCOMPARE(descriptions(other), QStringList());
+    QCOMPARE(descriptions(picking), QStringList());
 }
 
 void TestFormAccessibility::logItemsAreReadable()

@@ -48,6 +48,22 @@ QRect inkBounds(const QImage &image, const QRect &area)
     return bounds;
 }
 
+// The smallest rectangle that holds a cell's letter: the pixels more than
+// halfway from the cell's background (the colour of most of its pixels) to
+// the letter's strongest pixel, whatever the two colours.
+QRect letterBounds(const QImage &image, const QRect &cell)
+{
+    const CellColours colours = coloursIn(image, cell);
+    QRect bounds;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (2 * colourDistance(image.pixelColor(x, y), colours.paper) > colours.contrast)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 // The ink of a text drawn on its own, with room all round, at a device pixel ratio.
 QRect freeInk(const QFont &font, const QString &text, qreal dpr)
 {
@@ -83,6 +99,8 @@ private slots:
     void gridsPaintEveryPixel();
     void focusRingIsClosed();
     void lettersInsideCells();
+    void pickAndKnownOpponents();
+    void pickFillsItsCell();
     void textsShowWhole();
 
 private:
@@ -296,12 +314,12 @@ void TestFormHighDpi::focusRingIsClosed()
 
 void TestFormHighDpi::lettersInsideCells()
 {
-    click(PlayerGrid1(*m_form), 4); // E in bold
+    click(PlayerGrid1(*m_form), 4); // E in bold on the highlight, and dimmed in the other row
     const QImage image = m_form->grab().toImage();
     for (StringGrid *g : {PlayerGrid1(*m_form), PlayerGrid2(*m_form)}) {
         for (int col = 0; col < g->ColCount(); ++col) {
             const QRect cell = devicePixels(inForm(g, g->CellRect(col, 0)), m_dpr);
-            const QRect ink = inkBounds(image, cell);
+            const QRect ink = letterBounds(image, cell);
             QVERIFY2(!ink.isEmpty(), qPrintable(g->Cells(col, 0)));
             // Clear of the cell's edges: nothing of the letter is cut off.
             QVERIFY2(cell.adjusted(1, 1, -1, -1).contains(ink),
@@ -310,6 +328,67 @@ void TestFormHighDpi::lettersInsideCells()
             QVERIFY(ink.left() >= cell.left() + qFloor(4 * m_dpr) - 1);
             QVERIFY(ink.top() >= cell.top() + qFloor(4 * m_dpr) - 1);
         }
+    }
+}
+
+void TestFormHighDpi::pickAndKnownOpponents()
+{
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
+    click(PlayerGrid1(*m_form), 0);
+    click(PlayerGrid2(*m_form), 1);
+    click(PlayerGrid1(*m_form), 1);
+    click(PlayerGrid2(*m_form), 2); // A over B over C
+    click(PlayerGrid1(*m_form), 0);
+    QCOMPARE(rowLook(PlayerGrid1(*m_form)), QStringLiteral("P......."));
+    QCOMPARE(rowLook(PlayerGrid2(*m_form)), QStringLiteral("ddd....."));
+}
+
+void TestFormHighDpi::pickFillsItsCell()
+{
+    // The highlight reaches the grid lines on either side of the pick, and
+    // the frame at the ends, at every fraction of a device pixel where a cell
+    // may start; it covers no line.
+    StringGrid *grid = PlayerGrid1(*m_form);
+    const QRect client = grid->contentsRect();
+    const QColor line = grid->GridLineColor();
+    const QColor highlight = grid->palette().color(QPalette::Highlight);
+    for (int col = 0; col < grid->ColCount(); ++col) {
+        click(grid, col);
+        const QImage image = grid->grab().toImage();
+        const QRect cell = grid->CellRect(col, 0);
+        // A device row above the letter and a device column to its right.
+        const int y = qRound((cell.top() + 2) * m_dpr);
+        const int x = qRound((cell.right() - 2) * m_dpr);
+        QCOMPARE(image.pixelColor(x, y), highlight);
+        int left = x;
+        int right = x;
+        while (image.pixelColor(left - 1, y) == highlight)
+            --left;
+        while (image.pixelColor(right + 1, y) == highlight)
+            ++right;
+        int top = y;
+        int bottom = y;
+        while (image.pixelColor(x, top - 1) == highlight)
+            --top;
+        while (image.pixelColor(x, bottom + 1) == highlight)
+            ++bottom;
+        const QString where = QStringLiteral("cell %1: x %2..%3, y %4..%5")
+                                  .arg(col)
+                                  .arg(left)
+                                  .arg(right)
+                                  .arg(top)
+                                  .arg(bottom);
+        if (col == 0)
+            QVERIFY2(left == qRound(client.left() * m_dpr), qPrintable(where));
+        else
+            QVERIFY2(image.pixelColor(left - 1, y) == line, qPrintable(where));
+        if (col + 1 == grid->ColCount())
+            QVERIFY2(
+                right == qRound((client.left() + client.width()) * m_dpr) - 1, qPrintable(where));
+        else
+            QVERIFY2(image.pixelColor(right + 1, y) == line, qPrintable(where));
+        QVERIFY2(top == qRound(client.top() * m_dpr), qPrintable(where));
+        QVERIFY2(bottom == qRound((client.top() + client.height()) * m_dpr) - 1, qPrintable(where));
     }
 }
 

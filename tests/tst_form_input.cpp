@@ -21,12 +21,15 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
-// Queues a left click at `pos` of `widget` as the window system would: it is
-// delivered when the program next processes window-system input.
-void queueClick(QWidget *widget, QPoint pos)
+// Queues a press or release of the left button at `pos` of `widget` as the
+// window system would: it is delivered when the program next processes
+// window-system input. A timestamp (in ms) lets Qt tell a double click.
+void queueButton(
+    QWidget *widget, QPoint pos, QEvent::Type type, std::optional<ulong> timestamp = {})
 {
     using Async = QWindowSystemInterface::AsynchronousDelivery;
     QWindow *window = widget->window()->windowHandle();
@@ -35,10 +38,19 @@ void queueClick(QWidget *widget, QPoint pos)
     const qreal dpr = window->devicePixelRatio();
     const QPointF at = QPointF(local) * dpr;
     const QPointF global = QPointF(window->mapToGlobal(local)) * dpr;
-    QWindowSystemInterface::handleMouseEvent<Async>(
-        window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<Async>(
-        window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    if (timestamp)
+        QWindowSystemInterface::handleMouseEvent<Async>(
+            window, *timestamp, at, global, held, Qt::LeftButton, type);
+    else
+        QWindowSystemInterface::handleMouseEvent<Async>(
+            window, at, global, held, Qt::LeftButton, type);
+}
+
+void queueClick(QWidget *widget, QPoint pos, std::optional<ulong> timestamp = {})
+{
+    queueButton(widget, pos, QEvent::MouseButtonPress, timestamp);
+    queueButton(widget, pos, QEvent::MouseButtonRelease, timestamp);
 }
 
 // Queues a key press and release to the window of `widget`, as the window system would.
@@ -89,6 +101,8 @@ private slots:
     void shortcutAfterVerdictWaits_data();
     void shortcutAfterVerdictWaits();
     void hintWaitsForTheMatch();
+    void doubleClickPicksOnce_data();
+    void doubleClickPicksOnce();
 
 private:
     void playMatch(int first, int second);
@@ -286,9 +300,78 @@ void TestFormInput::hintWaitsForTheMatch()
     QTimer::singleShot(0, this, queueDuringMatch);
     playMatch(0, 1);
     QTRY_COMPARE(panel->text(),
-        QStringLiteral("20160 orders still fit the results: at least 15 more matches. "
+        QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
                        "Try C against D."));
     QCOMPARE(m_form->puzzle().matchCount(), 1);
+}
+
+void TestFormInput::doubleClickPicksOnce_data()
+{
+    // Each gesture on the player rows, a second after the one before: "double
+    // 2B" double-clicks B in row 2; "click 1C" clicks C in row 1; "edges 1C 1D"
+    // clicks the last pixel of C and then, at once, the first of D, three
+    // pixels apart, which Qt counts as a double click.
+    QTest::addColumn<QStringList>("gestures");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<int>("pick1");
+    QTest::addColumn<int>("pick2");
+
+    const QString ab = QStringLiteral("Match 1: Player A over Player B");
+    QTest::newRow("double clicks on A, B, C and D")
+        << QStringList {"double 1A", "double 2B", "double 1C", "double 2D"}
+        << QStringList {ab, "Match 2: Player C over Player D"} << -1 << -1;
+    QTest::newRow("a double click that plays a match")
+        << QStringList {"click 1A", "double 2B"} << QStringList {ab} << -1 << -1;
+    QTest::newRow("a double click on a pick")
+        << QStringList {"double 1A", "click 2B"} << QStringList {ab} << -1 << -1;
+    QTest::newRow("quick clicks either side of a line")
+        << QStringList {"edges 1C 1D"} << QStringList {} << 3 << -1;
+    QTest::newRow("a second click on the same cell, later")
+        << QStringList {"click 1A", "click 2B", "click 2B"} << QStringList {ab} << -1 << 1;
+    QTest::newRow("a click during the match waits for it")
+        << QStringList {"click 1A", "click 2B", "click 1C"} << QStringList {ab} << 2 << -1;
+}
+
+void TestFormInput::doubleClickPicksOnce()
+{
+    // The window system delivers a double click as press, release, double
+    // click, release: the second press on the same cell picks nothing, even
+    // when the first has played a match meanwhile.
+    QFETCH(QStringList, gestures);
+    QFETCH(QStringList, log);
+    QFETCH(int, pick1);
+    QFETCH(int, pick2);
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
+
+    // Far ahead of any time stamp Qt has seen, so no earlier press pairs with these.
+    ulong time = 1'000'000'000;
+    const auto cell = [this](const QString &where) {
+        StringGrid *grid = where[0] == u'1' ? PlayerGrid1(*m_form) : PlayerGrid2(*m_form);
+        return std::pair(grid, grid->CellRect(where[1].unicode() - 'A', 0));
+    };
+    for (const QString &gesture : gestures) {
+        const QStringList words = gesture.split(u' ');
+        const auto [grid, rect] = cell(words[1]);
+        if (words[0] == QLatin1String("double")) {
+            queueClick(grid, rect.center(), time);
+            queueClick(grid, rect.center(), time + 100);
+        } else if (words[0] == QLatin1String("edges")) {
+            const auto [next, nextRect] = cell(words[2]);
+            queueClick(grid, QPoint(rect.right(), rect.center().y()), time);
+            queueClick(next, QPoint(nextRect.left(), nextRect.center().y()), time + 100);
+        } else {
+            queueClick(grid, rect.center(), time);
+        }
+        time += 1000;
+    }
+    QWindowSystemInterface::flushWindowSystemEvents();
+
+    QStringList shown;
+    for (int i = 0; i < ListBox1(*m_form)->count(); ++i)
+        shown << ListBox1(*m_form)->item(i)->text();
+    QCOMPARE(shown, log);
+    QCOMPARE(m_form->puzzle().pick1(), pick1);
+    QCOMPARE(m_form->puzzle().pick2(), pick2);
 }
 
 QTEST_MAIN(TestFormInput)

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 class TestFormKeyboard : public QObject
 {
@@ -374,7 +375,7 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
     BoxCloser closer;
     closer.snapshot = [&] {
         QWidget *box = QApplication::activeModalWidget();
-        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q", "H", "Ctrl+H"}) {
+        for (const char *keys : {"Ctrl+N", "F5", "Ctrl+Q", "H", "Shift+H", "Ctrl+H"}) {
             const QKeySequence sequence(QString::fromLatin1(keys));
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, sequence[0].key(),
                 sequence[0].keyboardModifiers());
@@ -407,20 +408,24 @@ void TestFormKeyboard::hintUntilTheNextMatch()
     f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     auto *panel = StatusBar1(f)->findChild<QLabel *>(QStringLiteral("CreditPanel"));
     const QString credit = panel->text();
-    for (QWidget *control : {static_cast<QWidget *>(Memo1(f)),
-             static_cast<QWidget *>(PlayerGrid1(f)), static_cast<QWidget *>(NewBtn(f))}) {
+    const std::pair<QWidget *, Qt::KeyboardModifiers> keys[] = {{Memo1(f), Qt::NoModifier},
+        {PlayerGrid1(f), Qt::NoModifier}, {NewBtn(f), Qt::NoModifier},
+        {PlayerGrid2(f), Qt::ShiftModifier}, {ListBox1(f), Qt::ShiftModifier}};
+    for (auto [control, modifiers] : keys) {
         control->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_H);
+        panel->setText(credit);
+        press(Qt::Key_H, modifiers);
         QCOMPARE(panel->text(),
-            QStringLiteral("40320 orders still fit the results: at least 16 more matches. "
-                           "Try A against B."));
+            QStringLiteral(
+                "40320 rankings are still possible: any method may need 16 more matches. "
+                "Try A against B."));
         QCOMPARE(ListBox1(f)->count(), 0);
         QCOMPARE(f.puzzle().pick1(), -1);
     }
 
     QTest::mouseClick(PlayerGrid1(f), Qt::LeftButton, {}, PlayerGrid1(f)->CellRect(0, 0).center());
     QCOMPARE(panel->text(),
-        QStringLiteral("40320 orders still fit the results: at least 16 more "
+        QStringLiteral("40320 rankings are still possible: any method may need 16 more "
                        "matches. Try A against B.")); // a pick is no match
     QTest::mouseClick(PlayerGrid2(f), Qt::LeftButton, {}, PlayerGrid2(f)->CellRect(1, 0).center());
     QCOMPARE(panel->text(), credit);
@@ -428,7 +433,7 @@ void TestFormKeyboard::hintUntilTheNextMatch()
 
     press(Qt::Key_H);
     QCOMPARE(panel->text(),
-        QStringLiteral("20160 orders still fit the results: at least 15 more matches. "
+        QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
                        "Try C against D."));
     QTest::mouseClick(SolveBtn(f), Qt::LeftButton);
     QCOMPARE(panel->text(), credit);

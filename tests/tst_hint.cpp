@@ -71,16 +71,26 @@ void TestHint::hint_data()
     // Every pair splits the 8! orders in halves: the first pair wins.
     QTest::newRow("no results")
         << QStringList {} << 40320
-        << "40320 orders still fit the results: at least 16 more matches. Try A against B.";
+        << "40320 rankings are still possible: any method may need 16 more matches. "
+           "Try A against B.";
     // Half the orders remain; only pairs apart from A and B still split evenly.
     QTest::newRow("one result")
         << QStringList {"AB"} << 20160
-        << "20160 orders still fit the results: at least 15 more matches. Try C against D.";
+        << "20160 rankings are still possible: any method may need 15 more matches. "
+           "Try C against D.";
+    QTest::newRow("seven results")
+        << QStringList {"AH", "DG", "BC", "CE", "BD", "EH", "FG"} << 315
+        << "315 rankings are still possible: any method may need 9 more matches. "
+           "Try C against F.";
     // H may stand at any of 8 places; against D it is above in 4 of them.
-    QTest::newRow("a chain of seven") << QStringList {"AB", "BC", "CD", "DE", "EF",
-        "FG"} << 8 << "8 orders still fit the results: at least 3 more matches. Try D against H.";
-    QTest::newRow("one pair open") << QStringList {"AB", "BC", "CD", "DE", "EF", "FG",
-        "FH"} << 2 << "2 orders still fit the results: at least 1 more match. Try G against H.";
+    QTest::newRow("a chain of seven")
+        << QStringList {"AB", "BC", "CD", "DE", "EF", "FG"} << 8
+        << "8 rankings are still possible: any method may need 3 more matches. "
+           "Try D against H.";
+    // C and D both lie between B and E.
+    QTest::newRow("one pair open")
+        << QStringList {"AB", "BC", "BD", "CE", "DE", "EF", "FG", "GH"} << 2
+        << "2 rankings are still possible: any method may need 1 more match. Try C against D.";
     QTest::newRow("results that fix the order") << QStringList {"AB", "BC", "CD", "DE", "EF", "FG",
         "GH"} << 1 << "The ranking is complete.";
     QTest::newRow("another order, one result known already") << QStringList {

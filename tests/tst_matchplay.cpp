@@ -34,6 +34,8 @@ private slots:
     void completeOnceResultsFixTheOrder_data();
     void completeOnceResultsFixTheOrder();
     void startOverForgetsTheResults();
+    void opponents_data();
+    void opponents();
     void showRanksKeepsResultsAndBoardTogether();
 };
 
@@ -334,6 +336,86 @@ void TestMatchPlay::startOverForgetsTheResults()
     QCOMPARE(rowsOf(puzzle.board()), QStringList {"DH"});
     QVERIFY(platform.messages().empty());
     QVERIFY(!puzzle.results().fixOrder());
+}
+
+void TestMatchPlay::opponents_data()
+{
+    // With "A" strongest, each match is written as its picks: "BD" picks B in
+    // row 1 and D in row 2. Then one more player is picked in a row; the other
+    // row's players whose result against that pick is known are listed.
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QChar>("pick");
+    QTest::addColumn<QString>("known");
+
+    QTest::newRow("no matches") << QStringList {} << 1 << QChar(u'A') << "";
+    QTest::newRow("the match played, picked in row 1")
+        << QStringList {"AB"} << 1 << QChar(u'A') << "B";
+    QTest::newRow("the match played, picked in row 2")
+        << QStringList {"AB"} << 2 << QChar(u'B') << "A";
+    QTest::newRow("a chain, from its top") << QStringList {"AB", "BC"} << 2 << QChar(u'A') << "BC";
+    QTest::newRow("a chain, from its bottom")
+        << QStringList {"AB", "BC"} << 1 << QChar(u'C') << "AB";
+    QTest::newRow("a chain, from its middle")
+        << QStringList {"AB", "BC"} << 1 << QChar(u'B') << "AC";
+    // Two players that beat the same one, or lost to the same one, are still open.
+    QTest::newRow("a common loser") << QStringList {"AC", "BC"} << 1 << QChar(u'A') << "C";
+    QTest::newRow("a common winner") << QStringList {"AB", "AC"} << 2 << QChar(u'B') << "A";
+    QTest::newRow("chains joined by a later match")
+        << QStringList {"AB", "CD", "BC"} << 1 << QChar(u'D') << "ABC";
+    QTest::newRow("a player no match touched")
+        << QStringList {"AB", "CD", "BC"} << 1 << QChar(u'E') << "";
+    // E and F won from row 2.
+    QTest::newRow("winners picked in row 2")
+        << QStringList {"FE", "GF", "DE"} << 2 << QChar(u'G') << "DEF";
+}
+
+void TestMatchPlay::opponents()
+{
+    QFETCH(QStringList, matches);
+    QFETCH(int, row);
+    QFETCH(QChar, pick);
+    QFETCH(QString, known);
+
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.setStrength(AStrongest);
+    for (const QString &match : matches) {
+        puzzle.PlayerGridClick(1, playerOf(match[0]));
+        puzzle.PlayerGridClick(2, playerOf(match[1]));
+    }
+    for (int player = 0; player < Puzzle::Players; ++player)
+        QCOMPARE(puzzle.opponent(row, player), Opponent::Open); // nothing picked yet
+
+    puzzle.PlayerGridClick(row, playerOf(pick));
+    const int other = row == 1 ? 2 : 1;
+    QString knownNow;
+    QString pickedNow;
+    for (int player = 0; player < Puzzle::Players; ++player) {
+        const QChar name(u'A' + player);
+        switch (puzzle.opponent(other, player)) {
+        case Opponent::Known:
+            knownNow += name;
+            break;
+        case Opponent::Picked:
+            pickedNow += name;
+            break;
+        case Opponent::Open:
+            break;
+        }
+        // The picking row itself waits for no opponent.
+        QCOMPARE(puzzle.opponent(row, player), Opponent::Open);
+    }
+    QCOMPARE(knownNow, known);
+    QCOMPARE(pickedNow, QString(pick));
+
+    // A start over forgets what the matches showed, and the pick.
+    puzzle.RestartBtnClick();
+    puzzle.PlayerGridClick(row, playerOf(pick));
+    for (int player = 0; player < Puzzle::Players; ++player) {
+        QCOMPARE(puzzle.opponent(other, player),
+            player == playerOf(pick) ? Opponent::Picked : Opponent::Open);
+    }
 }
 
 // The puzzle's ShowRanks, as the form's calls it outside a match: the results

@@ -95,6 +95,7 @@ private slots:
     void click();
     void drag_data();
     void drag();
+    void doubleClick_data();
     void doubleClick();
     void keys_data();
     void keys();
@@ -260,17 +261,42 @@ void TestStringGrid::drag()
     QCOMPARE(log.cols, expectedClicks);
 }
 
+void TestStringGrid::doubleClick_data()
+{
+    // The two presses on one cell's centre, or on the last pixel of a cell
+    // and the first of the next: three pixels apart, near enough for a double
+    // click.
+    QTest::addColumn<int>("firstCol");
+    QTest::addColumn<int>("secondCol");
+    QTest::addColumn<QList<int>>("clicks");
+
+    QTest::newRow("on one cell") << 3 << 3 << QList<int>({3});
+    QTest::newRow("either side of a line") << 3 << 4 << QList<int>({3, 4});
+}
+
 void TestStringGrid::doubleClick()
 {
     // What X delivers for a double click: press, release, double click, release.
+    QFETCH(int, firstCol);
+    QFETCH(int, secondCol);
+    QFETCH(QList<int>, clicks);
     showGrid(FittedSize);
     ClickLog log(*m_grid);
-    const QPoint pos = cellCentre(*m_grid, 3);
-    QTest::mousePress(m_grid, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(m_grid, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(m_grid, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(m_grid, Qt::LeftButton, {}, pos);
-    QCOMPARE(log.cols, QList<int>({3, 3}));
+    QPoint first = cellCentre(*m_grid, firstCol);
+    QPoint second = first;
+    if (secondCol != firstCol) {
+        first.setX(m_grid->CellRect(firstCol, 0).right());
+        second.setX(m_grid->CellRect(secondCol, 0).left());
+    }
+    QTest::mousePress(m_grid, Qt::LeftButton, {}, first);
+    QTest::mouseRelease(m_grid, Qt::LeftButton, {}, first);
+    QTest::mouseDClick(m_grid, Qt::LeftButton, {}, second);
+    QTest::mouseRelease(m_grid, Qt::LeftButton, {}, second);
+    QCOMPARE(log.cols, clicks);
+
+    // A later click on the same cell is a click again.
+    QTest::mouseClick(m_grid, Qt::LeftButton, {}, second);
+    QCOMPARE(log.cols, clicks << secondCol);
 }
 
 void TestStringGrid::keys_data()

@@ -151,6 +151,11 @@ void TestStringGridAccessible::tableOfCells()
 
     m_grid->setCells(2, 0, QStringLiteral("X"));
     QCOMPARE(cell(2)->text(QAccessible::Name), QStringLiteral("X"));
+    // A cell says what its grid describes it as, and nothing by default.
+    QCOMPARE(cell(4)->text(QAccessible::Description), QString());
+    m_grid->setCellDescription(4, 0, QStringLiteral("result known"));
+    QCOMPARE(cell(4)->text(QAccessible::Description), QStringLiteral("result known"));
+    QCOMPARE(cell(4)->text(QAccessible::Name), QStringLiteral("E"));
 }
 
 void TestStringGridAccessible::cellsFollowColumnCount()
@@ -196,6 +201,10 @@ void TestStringGridAccessible::changesAreAnnounced()
     m_grid->setCells(2, 0, QStringLiteral("X"));
     m_grid->setCells(2, 0, QStringLiteral("X")); // unchanged: nothing to say
     QCOMPARE(sent, QList<Sent>({{QAccessible::NameChanged, 2, false}}));
+    sent.clear();
+    m_grid->setCellDescription(4, 0, QStringLiteral("result known"));
+    m_grid->setCellDescription(4, 0, QStringLiteral("result known"));
+    QCOMPARE(sent, QList<Sent>({{QAccessible::DescriptionChanged, 4, false}}));
 
     // The reader hears each cell that gains or loses the selection.
     sent.clear();

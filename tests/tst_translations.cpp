@@ -87,8 +87,11 @@ void TestTranslations::captions_data()
     row("SolveBtn", "text", "Solve", "Lösen");
     row("RestartBtn", "text", "Start over", "Neu beginnen");
     row("NewBtn", "text", "New  players", "Neue Spieler");
-    row("CreditPanel", "text", "The Quillory  \u00b7  rank eight players in under 20 matches",
-        "The Quillory  \u00b7  acht Spieler in unter 20 Matches ordnen");
+    row("CreditPanel", "text",
+        "The Quillory  \u00b7  rank eight players in under 20 matches  \u00b7  H for a hint",
+        "The Quillory  \u00b7  acht Spieler in unter 20 Matches ordnen  \u00b7  H für einen Tipp");
+    row("SolveBtn", "tooltip", "Let the program rank the players by merge sort",
+        "Das Programm die Spieler per Mergesort ordnen lassen");
     row("Memo1", "text",
         "8 tennis players must be ranked playing less than \n"
         "20 matches.  You may assume that  if player A \n"
@@ -172,13 +175,16 @@ void TestTranslations::hint_data()
 
     // Numbers follow the locale: German groups the thousands.
     QTest::newRow("before the first match")
-        << 0 << "40320 orders still fit the results: at least 16 more matches. Try A against B."
-        << "40.320 Reihenfolgen passen noch zu den Ergebnissen: mindestens noch 16 Matches. "
+        << 0
+        << "40320 rankings are still possible: any method may need 16 more matches. Try A "
+           "against B."
+        << "40.320 Rangfolgen sind noch möglich: Jede Methode kann noch 16 Matches brauchen. "
            "Versuch A gegen B.";
-    // The second and third strongest both lose to the strongest: two orders.
+    // The second and third strongest both lose to the strongest: two rankings.
     QTest::newRow("one more match")
-        << 2 << "2 orders still fit the results: at least 1 more match. Try %1 against %2."
-        << "2 Reihenfolgen passen noch zu den Ergebnissen: mindestens noch 1 Match. "
+        << 2
+        << "2 rankings are still possible: any method may need 1 more match. Try %1 against %2."
+        << "2 Rangfolgen sind noch möglich: Jede Methode kann noch 1 Match brauchen. "
            "Versuch %1 gegen %2.";
     QTest::newRow("after a solve") << -1 << "The ranking is complete."
                                    << "Die Rangfolge ist komplett.";

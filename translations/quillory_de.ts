@@ -55,6 +55,14 @@
         <source>empty</source>
         <translation>leer</translation>
     </message>
+    <message>
+        <source>result known</source>
+        <translation>Ergebnis bekannt</translation>
+    </message>
+    <message>
+        <source>already picked</source>
+        <translation>schon gewählt</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>
@@ -149,15 +157,6 @@ Aber ich schaffe es in %1!</translation>
         <translation>Die Rangfolge ist komplett.</translation>
     </message>
     <message>
-        <source>%1 orders still fit the results: at least 1 more match. Try %2 against %3.</source>
-        <translation>%1 Reihenfolgen passen noch zu den Ergebnissen: mindestens noch 1 Match. Versuch %2 gegen %3.</translation>
-    </message>
-    <message>
-        <source>%1 orders still fit the results: at least %2 more matches. Try %3 against %4.</source>
-        <extracomment>%1 orders are left, %2 more matches at least, then the two players to try.</extracomment>
-        <translation>%1 Reihenfolgen passen noch zu den Ergebnissen: mindestens noch %2 Matches. Versuch %3 gegen %4.</translation>
-    </message>
-    <message>
         <source>Game %1: %2 matches, the program needed %3. Best %4, average %5.</source>
         <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of all finished games.</extracomment>
         <translation>Spiel %1: %2 Matches, das Programm brauchte %3. Bestwert %4, Schnitt %5.</translation>
@@ -181,6 +180,15 @@ Aber ich schaffe es in %1!</translation>
     <message>
         <source>Given up: %1</source>
         <translation>Aufgegeben: %1</translation>
+    </message>
+    <message>
+        <source>%1 rankings are still possible: any method may need 1 more match. Try %2 against %3.</source>
+        <translation>%1 Rangfolgen sind noch möglich: Jede Methode kann noch 1 Match brauchen. Versuch %2 gegen %3.</translation>
+    </message>
+    <message>
+        <source>%1 rankings are still possible: any method may need %2 more matches. Try %3 against %4.</source>
+        <extracomment>%1 rankings are left, any method may need %2 more matches in the worst case, then the two players to try.</extracomment>
+        <translation>%1 Rangfolgen sind noch möglich: Jede Methode kann noch %2 Matches brauchen. Versuch %3 gegen %4.</translation>
     </message>
 </context>
 <context>
@@ -212,6 +220,18 @@ Aber ich schaffe es in %1!</translation>
     <message>
         <source>cannot rename %1: %2</source>
         <translation>%1 kann nicht umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 stayed locked by another instance</source>
+        <translation>%1 blieb von einer anderen Instanz gesperrt</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ist keine normale Datei</translation>
     </message>
 </context>
 <context>
@@ -335,8 +355,12 @@ Teilranglisten aus den gespielten Matches.</translation>
         <translation>Neue Spieler</translation>
     </message>
     <message>
-        <source>The Quillory  ·  rank eight players in under 20 matches</source>
-        <translation>The Quillory  ·  acht Spieler in unter 20 Matches ordnen</translation>
+        <source>Let the program rank the players by merge sort</source>
+        <translation>Das Programm die Spieler per Mergesort ordnen lassen</translation>
+    </message>
+    <message>
+        <source>The Quillory  ·  rank eight players in under 20 matches  ·  H for a hint</source>
+        <translation>The Quillory  ·  acht Spieler in unter 20 Matches ordnen  ·  H für einen Tipp</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "FormAccessibility.h"
 
+#include "Puzzle.h"
 #include "PuzzleTexts.h"
 #include "StringGrid.h"
 
@@ -17,6 +18,19 @@ void describe(QWidget *control, const QString &text)
 {
     if (control->accessibleDescription() != text)
         control->setAccessibleDescription(text);
+}
+
+QString opponentText(Opponent opponent)
+{
+    switch (opponent) {
+    case Opponent::Known:
+        return QCoreApplication::translate("FormAccessibility", "result known");
+    case Opponent::Picked:
+        return QCoreApplication::translate("FormAccessibility", "already picked");
+    case Opponent::Open:
+        break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -41,15 +55,19 @@ FormAccessibility::FormAccessibility(const Controls &controls) : m_controls(cont
     c.statusBar->setAccessibleName(tr("Credits"));
 }
 
-void FormAccessibility::describeState(const std::array<int, 2> &picks) const
+void FormAccessibility::describeState(const Puzzle &puzzle) const
 {
     const Controls &c = m_controls;
     for (int i = 0; i < 2; ++i) {
         StringGrid *grid = c.playerRows[i];
+        const int row = i + 1;
+        const int pick = puzzle.pick(row);
         describe(grid,
             tr("Current: %1. Picked: %2")
-                .arg(grid->Cells(grid->Col(), 0),
-                    picks[i] < 0 ? tr("none") : grid->Cells(picks[i], 0)));
+                .arg(grid->Cells(grid->Col(), 0), pick < 0 ? tr("none") : grid->Cells(pick, 0)));
+        // Why a cell is dimmed, if it is.
+        for (int col = 0; col < Puzzle::Players; ++col)
+            grid->setCellDescription(col, 0, opponentText(puzzle.opponent(row, col)));
     }
     for (std::size_t r = 0; r < c.boardRows.size(); ++r) {
         StringGrid *grid = c.boardRows[r];

@@ -10,12 +10,14 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class Puzzle;
 class StringGrid;
 
 // What a screen reader says of the form's controls. Labels and buttons go by
 // their captions; the rest are named here once. The descriptions that follow
-// the puzzle (each player row's current cell and pick, each board row's
-// chain, the match count) are brought up to date by describeState().
+// the puzzle (each player row's current cell and pick, and of its cells those
+// whose match against the other row's pick would teach nothing; each board
+// row's chain; the match count) are brought up to date by describeState().
 class FormAccessibility
 {
     Q_DECLARE_TR_FUNCTIONS(FormAccessibility)
@@ -39,8 +41,7 @@ public:
     // Names the controls.
     explicit FormAccessibility(const Controls &controls);
 
-    // `picks` are the columns picked in player rows 1 and 2, -1 for none.
-    void describeState(const std::array<int, 2> &picks) const;
+    void describeState(const Puzzle &puzzle) const;
 
 private:
     Controls m_controls;

@@ -26,7 +26,10 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
         shortcut(startOverKey), &QShortcut::activated, startOver, &QAbstractButton::click);
     QObject::connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)), &QShortcut::activated, window,
         &QWidget::close);
-    QObject::connect(shortcut(QKeySequence(Qt::Key_H)), &QShortcut::activated, window, hint);
+    // A capital H is the same letter.
+    for (const QKeySequence &hintKey :
+        {QKeySequence(Qt::Key_H), QKeySequence(Qt::SHIFT | Qt::Key_H)})
+        QObject::connect(shortcut(hintKey), &QShortcut::activated, window, hint);
     QObject::connect(
         shortcut(QKeySequence(Qt::CTRL | Qt::Key_H)), &QShortcut::activated, window, scores);
 

@@ -6,7 +6,7 @@ class QAbstractButton;
 class QWidget;
 
 // The desktop's usual keys for a game, on `window`: Ctrl+N clicks `newPlayers`,
-// F5 clicks `startOver`, Ctrl+Q closes the window, H calls `hint` and Ctrl+H
-// `scores`. Each button's tooltip names its key.
+// F5 clicks `startOver`, Ctrl+Q closes the window, H or Shift+H calls `hint`
+// and Ctrl+H `scores`. Each button's tooltip names its key.
 void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver,
     const std::function<void()> &hint, const std::function<void()> &scores);

@@ -80,13 +80,16 @@ QString PuzzleTexts::hint(const Hint &hint)
         return tr("The ranking is complete.");
     const QString first = letter(hint.first());
     const QString second = letter(hint.second());
-    // Only two orders are left when one more match may be needed.
+    // Only two rankings are left when one more match may be needed.
     if (hint.moreMatches() == 1) {
-        return tr("%1 orders still fit the results: at least 1 more match. Try %2 against %3.")
+        return tr("%1 rankings are still possible: any method may need 1 more match. Try %2 "
+                  "against %3.")
             .arg(number(hint.orders()), first, second);
     }
-    //: %1 orders are left, %2 more matches at least, then the two players to try.
-    return tr("%1 orders still fit the results: at least %2 more matches. Try %3 against %4.")
+    //: %1 rankings are left, any method may need %2 more matches in the worst case, then the
+    //: two players to try.
+    return tr("%1 rankings are still possible: any method may need %2 more matches. Try %3 "
+              "against %4.")
         .arg(number(hint.orders()), number(hint.moreMatches()), first, second);
 }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int DefaultColCount = 8;
@@ -76,11 +78,29 @@ private:
     QTransform m_toLogical;
 };
 
+// The device pixels of a cell: from the one after the line before it (or the
+// client's edge) up to the line after it. At a fractional ratio these may
+// reach a pixel beyond the cell's logical rectangle, or stop one short of it.
+QRect cellPixels(const StringGrid &grid, const DeviceGrid &device, int col, int row)
+{
+    const QRect cell = grid.CellRect(col, row);
+    const QRect client = grid.contentsRect();
+    const int line = grid.GridLineWidth();
+    const int left = col == 0 ? device.x(client.left()) : device.x(cell.left() - line) + 1;
+    const int top = row == 0 ? device.y(client.top()) : device.y(cell.top() - line) + 1;
+    const int right
+        = std::min(device.x(cell.left() + cell.width()), device.x(client.left() + client.width()));
+    const int bottom
+        = std::min(device.y(cell.top() + cell.height()), device.y(client.top() + client.height()));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
 } // namespace
 
 StringGrid::StringGrid(QWidget *parent)
     : QFrame(parent)
     , m_cells(DefaultColCount, QVector<QString>(DefaultRowCount))
+    , m_descriptions(m_cells)
     , m_colWidths(DefaultColCount, DefaultColWidth)
     , m_rowHeights(DefaultRowCount, DefaultRowHeight)
     , m_lineColor(192, 192, 192)
@@ -109,6 +129,23 @@ void StringGrid::setCells(int col, int row, const QString &text)
     m_cells[col][row] = text;
     update(CellRect(col, row));
     notifyCell(QAccessible::NameChanged, col, row);
+}
+
+QString StringGrid::cellDescription(int col, int row) const
+{
+    if (!isCell(col, row))
+        return QString();
+    return m_descriptions.at(col).at(row);
+}
+
+void StringGrid::setCellDescription(int col, int row, const QString &text)
+{
+    if (!isCell(col, row))
+        return;
+    if (m_descriptions[col][row] == text)
+        return;
+    m_descriptions[col][row] = text;
+    notifyCell(QAccessible::DescriptionChanged, col, row);
 }
 
 void StringGrid::setCol(int col)
@@ -177,6 +214,7 @@ void StringGrid::setColCount(int count)
     count = qMax(0, count);
     m_colWidths.resize(count, DefaultColWidth);
     m_cells.resize(count, QVector<QString>(RowCount()));
+    m_descriptions.resize(count, QVector<QString>(RowCount()));
     m_col = qBound(0, m_col, qMax(0, count - 1));
     if (m_selectedCol >= count)
         m_selectedCol = -1;
@@ -189,8 +227,10 @@ void StringGrid::setRowCount(int count)
 {
     count = qMax(0, count);
     m_rowHeights.resize(count, DefaultRowHeight);
-    for (QVector<QString> &column : m_cells)
-        column.resize(count);
+    for (auto *columns : {&m_cells, &m_descriptions}) {
+        for (QVector<QString> &column : *columns)
+            column.resize(count);
+    }
     m_row = qBound(0, m_row, qMax(0, count - 1));
     updateGeometry();
     update();
@@ -238,6 +278,14 @@ QRect StringGrid::CellRect(int col, int row) const
     for (int r = 0; r < row; ++r)
         y += m_rowHeights.at(r) + GridLineWidth();
     return QRect(x, y, m_colWidths.at(col), m_rowHeights.at(row));
+}
+
+void StringGrid::fillCell(QPainter *painter, int col, int row, const QColor &colour) const
+{
+    if (!isCell(col, row))
+        return;
+    const DeviceGrid device(painter->deviceTransform());
+    painter->fillRect(device.toLogical(cellPixels(*this, device, col, row)), colour);
 }
 
 int StringGrid::colAt(const QPoint &pos) const
@@ -307,7 +355,7 @@ void StringGrid::paintEvent(QPaintEvent *event)
             if (visible.isEmpty() || !event->region().intersects(visible))
                 continue;
             painter.save();
-            painter.setClipRect(visible);
+            painter.setClipRect(device.toLogical(cellPixels(*this, device, col, row)));
             painter.setFont(font());
             painter.setPen(palette().color(QPalette::Text));
             painter.setBrush(palette().color(QPalette::Base));
@@ -352,12 +400,27 @@ void StringGrid::drawFocusCue(QPainter &painter)
 
 void StringGrid::mousePressEvent(QMouseEvent *event)
 {
-    // A double click arrives here too (QWidget's default), so it starts a second click.
     if (event->button() != Qt::LeftButton) {
         QFrame::mousePressEvent(event);
         return;
     }
+    m_clicked = QPoint(-1, -1);
     m_selecting = moveToCellAt(event->position().toPoint());
+}
+
+void StringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click: on the cell the first one clicked
+    // it is no new click; on another cell (the two presses lay either side of
+    // a line) it starts one.
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && m_clicked.x() >= 0
+        && m_clicked == QPoint(colAt(pos), rowAt(pos))) {
+        m_clicked = QPoint(-1, -1);
+        m_selecting = false;
+        return;
+    }
+    mousePressEvent(event);
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent *event)
@@ -377,6 +440,7 @@ void StringGrid::mouseReleaseEvent(QMouseEvent *event)
     }
     moveToCellAt(event->position().toPoint());
     m_selecting = false;
+    m_clicked = QPoint(m_col, m_row);
     emit Click();
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QFrame>
+#include <QPoint>
 #include <QString>
 #include <QVector>
 
@@ -11,10 +12,11 @@ class QPainter;
 // A one-row string grid that paints itself: a 2 px sunken frame, the
 // background, 1 px grid lines (one device pixel at any scale), cells painted
 // by whoever handles DrawCell, and a focus cue on the current cell.
-// Cells are stored column-major: Cells(col, row). There are no fixed columns
-// or rows, no editing, no selection highlight and no scroll bars. To a screen
-// reader it is a table (StringGridAccessible), told of changes by the
-// standard accessibility events.
+// Cells, and what a screen reader says of each besides its string, are stored
+// column-major: Cells(col, row). There are no fixed columns or rows, no
+// editing, no selection highlight and no scroll bars. To a screen reader it is
+// a table (StringGridAccessible), told of changes by the standard
+// accessibility events.
 class StringGrid : public QFrame
 {
     Q_OBJECT
@@ -25,6 +27,11 @@ public:
     QString Cells(int col, int row) const;
     // A changed cell is scheduled for repainting and announced; an equal text does nothing.
     void setCells(int col, int row, const QString &text);
+
+    // What a screen reader says of a cell besides its string; empty by default.
+    QString cellDescription(int col, int row) const;
+    // A changed description is announced; an equal one does nothing.
+    void setCellDescription(int col, int row, const QString &text);
 
     int Col() const { return m_col; }
     void setCol(int col); // moves the current cell; raises no Click
@@ -58,6 +65,9 @@ public:
 
     // The cell's rectangle in widget coordinates, without its grid lines.
     QRect CellRect(int col, int row) const;
+    // Fills every device pixel of a cell up to its grid lines and none of
+    // theirs, at any device pixel ratio, as its DrawCell handler may.
+    void fillCell(QPainter *painter, int col, int row, const QColor &colour) const;
     // The column under a point in widget coordinates, or -1 outside the cells.
     int colAt(const QPoint &pos) const;
     // The row under a point in widget coordinates, or -1 outside the cells.
@@ -69,10 +79,12 @@ public:
 signals:
     // A press on a cell, then release; a keyboard move of the current cell
     // (an arrow, Home or End; with Ctrl it moves without a click); or Space or
-    // Enter on the current cell. Col() already holds the new column.
+    // Enter on the current cell. Col() already holds the new column. A double
+    // click on one cell is one click: its second press raises nothing.
     void Click();
     // Paint one cell. The painter has the grid's font, its text colour as pen
-    // and its background colour as brush.
+    // and its background colour as brush, and is clipped to the cell's device
+    // pixels (see fillCell).
     void DrawCell(QPainter *painter, int col, int row, const QRect &rect);
 
 protected:
@@ -80,6 +92,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
@@ -112,11 +125,13 @@ private:
     void notifyCellsReset();
 
     QVector<QVector<QString>> m_cells; // [col][row]
+    QVector<QVector<QString>> m_descriptions; // [col][row], as m_cells
     QVector<int> m_colWidths;
     QVector<int> m_rowHeights;
     int m_col = 0;
     int m_row = 0;
     int m_selectedCol = -1;
     bool m_selecting = false; // a left press on a cell, not yet released
+    QPoint m_clicked {-1, -1}; // the cell the last press and release clicked, if no press since
     QColor m_lineColor;
 };

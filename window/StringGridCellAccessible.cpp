@@ -28,7 +28,11 @@ QAccessibleInterface *StringGridCellAccessible::parent() const
 
 QString StringGridCellAccessible::text(QAccessible::Text type) const
 {
-    if (!isValid() || (type != QAccessible::Name && type != QAccessible::Value))
+    if (!isValid())
+        return QString();
+    if (type == QAccessible::Description)
+        return m_grid->cellDescription(m_col, m_row);
+    if (type != QAccessible::Name && type != QAccessible::Value)
         return QString();
     const QString text = m_grid->Cells(m_col, m_row);
     return text.trimmed().isEmpty() ? QString() : text;

@@ -5,9 +5,9 @@
 
 class StringGrid;
 
-// One cell of a StringGrid: it reads its string (a blank reads as empty), is
-// selected when its column is the grid's selected one, and its press action
-// does what a click on it does.
+// One cell of a StringGrid: it reads its string (a blank reads as empty) and
+// the grid's description of it, is selected when its column is the grid's
+// selected one, and its press action does what a click on it does.
 class StringGridCellAccessible : public QAccessibleInterface,
                                  public QAccessibleTableCellInterface,
                                  public QAccessibleActionInterface

@@ -156,6 +156,8 @@ void TForm1::createControls()
 
     //: The buttons are 89 pixels wide.
     SolveBtn = button("SolveBtn", tr("Solve"), 248, 320);
+    // No key: it would give the attempt away.
+    SolveBtn->setToolTip(tr("Let the program rank the players by merge sort"));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -181,7 +183,8 @@ void TForm1::createControls()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 429, ClientWidth, 19);
     m_hintPanel = new HintPanel(
-        tr("The Quillory  \u00b7  rank eight players in under 20 matches"), StatusBar1);
+        tr("The Quillory  \u00b7  rank eight players in under 20 matches  \u00b7  H for a hint"),
+        StatusBar1);
     StatusBar1->addWidget(m_hintPanel, 1);
 
     QWidget *tabOrder[] = {Memo1, SolveBtn, ListBox1, PlayerGrid1, PlayerGrid2, StringGrid3,
@@ -195,7 +198,7 @@ void TForm1::createControls()
     m_accessibility = std::make_unique<FormAccessibility>(
         FormAccessibility::Controls {Memo1, SolveBtn, RestartBtn, NewBtn, ListBox1,
             {PlayerGrid1, PlayerGrid2}, {Label4, Label5}, RankGrids, MatchLbl, StatusBar1});
-    m_accessibility->describeState({m_puzzle.pick1(), m_puzzle.pick2()});
+    m_accessibility->describeState(m_puzzle);
 }
 
 QWidget *TForm1::playerRow(int row) const
@@ -284,10 +287,19 @@ void TForm1::PlayerGridDrawCell(
     QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect)
 {
     auto *grid = static_cast<StringGrid *>(Sender);
+    const int row = grid == PlayerGrid1 ? 1 : 2;
+    const bool picked = ACol == m_puzzle.pick(row);
     QFont font = Canvas->font();
-    font.setBold((grid == PlayerGrid1 && ACol == m_puzzle.pick1())
-        || (grid == PlayerGrid2 && ACol == m_puzzle.pick2()));
+    font.setBold(picked);
     Canvas->setFont(font);
+    // The pick in the highlight; an opponent that would teach nothing as disabled text.
+    const QPalette &colours = grid->palette();
+    if (picked) {
+        grid->fillCell(Canvas, ACol, ARow, colours.color(QPalette::Highlight));
+        Canvas->setPen(colours.color(QPalette::HighlightedText));
+    } else if (m_puzzle.opponent(row, ACol) != Opponent::Open) {
+        Canvas->setPen(colours.color(QPalette::Disabled, QPalette::Text));
+    }
     Canvas->drawText(Rect.translated(4, 4), Qt::AlignLeft | Qt::AlignTop, grid->Cells(ACol, ARow));
 }
 
@@ -358,7 +370,7 @@ void TForm1::mirror()
         MatchLbl->adjustSize();
     }
     mirrorLog();
-    m_accessibility->describeState({m_puzzle.pick1(), m_puzzle.pick2()});
+    m_accessibility->describeState(m_puzzle);
 }
 
 void TForm1::mirrorLog()

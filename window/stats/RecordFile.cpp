@@ -35,7 +35,7 @@ QString makeFolder(const QString &folder)
     if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
         return {};
     if (QFileInfo::exists(folder))
-        return QStringLiteral("%1 is not a folder").arg(folder);
+        return QCoreApplication::translate("RecordFile", "%1 is not a folder").arg(folder);
     // Once more by hand, for the system's reason.
     const int error = ::mkdir(QFile::encodeName(folder).constData(), 0755) == 0 ? 0 : errno;
     return QCoreApplication::translate("RecordFile", "cannot create %1: %2")
@@ -64,7 +64,9 @@ public:
                 return;
             }
             if (deadline.hasExpired()) {
-                m_error = QStringLiteral("%1 stayed locked by another instance").arg(path);
+                m_error = QCoreApplication::translate(
+                    "RecordFile", "%1 stayed locked by another instance")
+                              .arg(path);
                 return;
             }
             ::usleep(2000);
@@ -197,7 +199,8 @@ RecordFile::Contents RecordFile::read() const
     if (!info.exists())
         return contents;
     if (!info.isFile()) {
-        contents.error = QStringLiteral("%1 is not a plain file").arg(path());
+        contents.error
+            = QCoreApplication::translate("RecordFile", "%1 is not a plain file").arg(path());
         return contents;
     }
     // The lock keeps a writer from appending between the read and a repair;
