@@ -28,6 +28,7 @@ private slots:
 
     void captions_data();
     void captions();
+    void opponents();
     void hint_data();
     void hint();
     void gameAndSolve_data();
@@ -151,6 +152,21 @@ void TestTranslations::captions()
     else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget))
         text = memo->toPlainText();
     QCOMPARE(text, m_german ? german : english);
+}
+
+// What a reader hears of the other row's cells once a player is picked.
+void TestTranslations::opponents()
+{
+    const QList<int> ranking = playersStrongestFirst(m_form->puzzle());
+    playMatch(ranking[0], ranking[1]);
+    auto *row1 = control<StringGrid>("PlayerGrid1");
+    QTest::mouseClick(row1, Qt::LeftButton, {}, row1->CellRect(ranking[0], 0).center());
+    const auto *row2 = control<StringGrid>("PlayerGrid2");
+    QCOMPARE(row2->cellDescription(ranking[0], 0),
+        m_german ? QStringLiteral("schon gewählt") : QStringLiteral("already picked"));
+    QCOMPARE(row2->cellDescription(ranking[1], 0),
+        m_german ? QStringLiteral("Ergebnis bekannt") : QStringLiteral("result known"));
+    QCOMPARE(row2->cellDescription(ranking[2], 0), QString());
 }
 
 QString TestTranslations::hintShown()
