@@ -22,6 +22,8 @@ public:
     // The players from strongest to weakest; meaningful when fixOrder().
     std::array<int, Players> order() const;
 
+    bool operator==(const Results &) const = default;
+
 private:
     std::array<std::array<bool, Players>, Players> m_beats {};
 };

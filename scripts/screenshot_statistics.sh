@@ -23,16 +23,12 @@ export XDG_DATA_HOME=$xsession_work/data
 xsession_pids+=($!)
 
 windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-# The first window titled TITLE, once it is up (within ten seconds).
+# The first window titled TITLE, once it is up.
 wait_window() {
     local id
-    for _ in $(seq 100); do
-        id=$(windows "^$1\$" | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.1
-    done
-    echo "no window $1 appeared" >&2
-    exit 1
+    id=$(xsession_window "^$1\$")
+    [ -n "$id" ] || { echo "no window $1 appeared" >&2; exit 1; }
+    echo "$id"
 }
 wid=$(wait_window 'The Quillory')
 sleep 1

@@ -10,7 +10,9 @@ finds its window on the bus, and checks what a reader gets: the window as a
 frame, each player row and board row as a table of eight cells named by their
 letters, the picked cell selected, a keyboard move of the current cell
 announced, the counter, the log and the credit panel, and the hint that H puts
-in the status bar announced. Then it plays a game by
+in the status bar announced, and the "Known results" window that D opens: a
+frame whose nodes read their letters and what each is known to beat. Then it
+plays a game by
 the cells' own actions alone, learning the hidden order from the log lines
 ("Match N: Player W over Player L"), until the verdict box arrives; it reads
 the verdict, presses OK through the box's button and checks that a new
@@ -39,6 +41,7 @@ WAIT = 10.0  # for one change to show on the bus; a match pauses 0.5 s
 MAX_MATCHES = 45
 FIRST_HINT = ("40320 rankings are still possible: any method may need 16 more matches. "
               "Try A against B.")
+PICTURE = "Known results"
 MATCH_LINE = re.compile(r"^Match (\d+): Player ([A-H]) over Player ([A-H])$")
 
 
@@ -283,6 +286,41 @@ class Reader:
         self.matches = 0
         print("hint: H announced in the status bar, gone with the next match")
 
+    # The picture of what is known.
+
+    def picture(self):
+        for top in children(self.app):
+            if (top.name == PICTURE and top.getRole() == pyatspi.ROLE_FRAME
+                    and has_state(top, pyatspi.STATE_VISIBLE)):
+                return top
+        return None
+
+    def descriptions(self, frame):
+        return {node.name: node.description for node in children(frame)}
+
+    def check_picture(self):
+        """D opens the "Known results" frame: a node per player, named by its
+        letter and described by the results; a match changes the descriptions,
+        and D again closes it."""
+        self.key("d")
+        frame = wait_for(f"the {PICTURE!r} frame", self.picture)
+        check(self.descriptions(frame) == {p: "no result yet" for p in LETTERS},
+              f"the nodes read {self.descriptions(frame)} before any match")
+        check(has_state(self.window, pyatspi.STATE_ACTIVE),
+              "the main window lost the keys when the picture opened")
+        winner = self.play("A", "B")
+        loser = "B" if winner == "A" else "A"
+        wait_for("the nodes to follow the match",
+                 lambda: self.descriptions(frame)[winner] == f"beats {loser}"
+                 and self.descriptions(frame)[loser] == f"beaten by {winner}")
+        self.key("d")
+        wait_for(f"the {PICTURE!r} frame to close", lambda: self.picture() is None)
+        self.restart.queryAction().doAction(0)
+        wait_for("the start over", lambda: self.count() == "0")
+        self.known.clear()
+        self.matches = 0
+        print(f"picture: D opens {PICTURE!r}, its nodes follow a match, D closes it")
+
     # Play, by the cells' actions.
 
     def pick(self, row, letter):
@@ -468,6 +506,7 @@ def main():
         reader.check_layout()
         reader.check_keyboard()
         reader.check_hint()
+        reader.check_picture()
         order = reader.play_game()
         print(f"order found: {' > '.join(order)}")
         reader.check_verdict(order)

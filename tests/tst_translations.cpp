@@ -4,11 +4,13 @@
 #include "FormProbes.h"
 #include "RecordFigures.h"
 #include "RecordFile.h"
+#include "ResultsDiagram.h"
 #include "StringGrid.h"
 #include "Translations.h"
 #include "U_Quillory.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -34,6 +36,7 @@ private slots:
     void gameAndSolve_data();
     void gameAndSolve();
     void records();
+    void knownResults();
 
 private:
     template<class T> T *control(const char *name) const
@@ -345,6 +348,38 @@ void TestTranslations::records()
         QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(shown.join(u'\n') + u'\n', QString::fromStdString(figures.text()));
     }
+}
+
+// The picture of the known results: its title, what its nodes say, and its
+// caption once the ranking is complete.
+void TestTranslations::knownResults()
+{
+    const QList<int> ranking = playersStrongestFirst(m_form->puzzle());
+    playMatch(ranking[0], ranking[1]);
+    playMatch(ranking[1], ranking[2]);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D);
+    auto *window = m_form->findChild<QWidget *>(QStringLiteral("KnownResults"));
+    QVERIFY(window);
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(frame);
+    QCOMPARE(frame->text(QAccessible::Name),
+        m_german ? QStringLiteral("Bekannte Ergebnisse") : QStringLiteral("Known results"));
+    const auto description = [&](int p) { return frame->child(p)->text(QAccessible::Description); };
+    if (m_german) {
+        QCOMPARE(description(ranking[1]),
+            QStringLiteral("schlägt %1; verliert gegen %2")
+                .arg(letter(ranking[2]), letter(ranking[0])));
+        QCOMPARE(description(ranking[7]), QStringLiteral("noch kein Ergebnis"));
+    } else {
+        const ResultsDiagram diagram(m_form->puzzle().results());
+        for (int p = 0; p < 8; ++p)
+            QCOMPARE(description(p), QString::fromStdString(diagram.description(p)));
+    }
+    control<QAbstractButton>("SolveBtn")->click();
+    QCOMPARE(frame->text(QAccessible::Description),
+        m_german ? QStringLiteral("Rangfolge komplett") : QStringLiteral("Ranking complete"));
 }
 
 QTEST_MAIN(TestTranslations)

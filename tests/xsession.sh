@@ -8,7 +8,8 @@
 #
 # Everything it starts is stopped when the script exits. XSESSION_SCREEN sets
 # the screen (default 1280x1024x24). xsession_with_bus CMD... runs CMD in a
-# private D-Bus session with the accessibility bus.
+# private D-Bus session with the accessibility bus; xsession_window finds a
+# window by its title.
 
 xsession_work=$(mktemp -d)
 xsession_pids=()
@@ -61,6 +62,18 @@ xsession_start() {
     echo "FAIL: openbox did not start"
     cat "$xsession_work/openbox.log"
     exit 1
+}
+
+# Prints the id of the first visible window whose title matches the regular
+# expression, once one shows (within ten seconds); nothing if none does.
+xsession_window() {
+    local wid=""
+    for _ in $(seq 100); do
+        wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$wid" ] && break
+        sleep 0.1
+    done
+    echo "$wid"
 }
 
 # Runs its arguments in a private D-Bus session with the accessibility bus;

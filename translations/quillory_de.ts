@@ -112,6 +112,21 @@
     </message>
 </context>
 <context>
+    <name>KnownResultsWindow</name>
+    <message>
+        <source>Known results</source>
+        <translation>Bekannte Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Ranking complete</source>
+        <translation>Rangfolge komplett</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Noch kein Ergebnis</translation>
+    </message>
+</context>
+<context>
     <name>PuzzleTexts</name>
     <message>
         <source>Match %1: Player %2 over Player %3</source>
@@ -189,6 +204,24 @@ Aber ich schaffe es in %1!</translation>
         <source>%1 rankings are still possible: any method may need %2 more matches. Try %3 against %4.</source>
         <extracomment>%1 rankings are left, any method may need %2 more matches in the worst case, then the two players to try.</extracomment>
         <translation>%1 Rangfolgen sind noch möglich: Jede Methode kann noch %2 Matches brauchen. Versuch %3 gegen %4.</translation>
+    </message>
+    <message>
+        <source>no result yet</source>
+        <translation>noch kein Ergebnis</translation>
+    </message>
+    <message>
+        <source>beats %1</source>
+        <extracomment>Of one player: the players it beats, as in &quot;B, C, F&quot;.</extracomment>
+        <translation>schlägt %1</translation>
+    </message>
+    <message>
+        <source>beaten by %1</source>
+        <extracomment>Of one player: the players who beat it.</extracomment>
+        <translation>verliert gegen %1</translation>
+    </message>
+    <message>
+        <source>beats %1; beaten by %2</source>
+        <translation>schlägt %1; verliert gegen %2</translation>
     </message>
 </context>
 <context>

@@ -7,18 +7,25 @@
 #include <QString>
 #include <QWidget>
 
+namespace {
+
+// A shortcut acts once per press, as a button pressed by Space does. It works
+// whichever of the program's windows the system counts as active, and a modal
+// box holds it back as it does clicks.
+QShortcut *gameShortcut(QWidget *window, const QKeySequence &keys)
+{
+    auto *s = new QShortcut(keys, window);
+    s->setContext(Qt::ApplicationShortcut);
+    s->setAutoRepeat(false);
+    return s;
+}
+
+} // namespace
+
 void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver,
     const std::function<void()> &hint, const std::function<void()> &scores)
 {
-    // A shortcut acts once per press, as a button pressed by Space does. It
-    // works whichever of the program's windows the system counts as active,
-    // and a modal box holds it back as it does clicks.
-    const auto shortcut = [window](const QKeySequence &keys) {
-        auto *s = new QShortcut(keys, window);
-        s->setContext(Qt::ApplicationShortcut);
-        s->setAutoRepeat(false);
-        return s;
-    };
+    const auto shortcut = [window](const QKeySequence &keys) { return gameShortcut(window, keys); };
     const QKeySequence newKey(Qt::CTRL | Qt::Key_N);
     const QKeySequence startOverKey(Qt::Key_F5);
     QObject::connect(shortcut(newKey), &QShortcut::activated, newPlayers, &QAbstractButton::click);
@@ -40,4 +47,10 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
     startOver->setToolTip(
         QCoreApplication::translate("GameShortcuts", "Start over with the same players (%1)")
             .arg(startOverKey.toString(QKeySequence::NativeText)));
+}
+
+void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggle)
+{
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_D), QKeySequence(Qt::SHIFT | Qt::Key_D)})
+        QObject::connect(gameShortcut(window, keys), &QShortcut::activated, window, toggle);
 }

@@ -10,3 +10,5 @@ class QWidget;
 // and Ctrl+H `scores`. Each button's tooltip names its key.
 void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractButton *startOver,
     const std::function<void()> &hint, const std::function<void()> &scores);
+// D and Shift+D call `toggle`, which opens or closes the "Known results" window.
+void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggle);

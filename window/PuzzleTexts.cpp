@@ -3,6 +3,7 @@
 #include "Hint.h"
 #include "MatchLog.h"
 #include "RecordFigures.h"
+#include "ResultsDiagram.h"
 #include "Verdict.h"
 
 #include <QChar>
@@ -18,6 +19,14 @@ QLocale &numberLocale()
 QString letter(int player)
 {
     return QString(QChar(u'A' + player));
+}
+
+QString letters(const std::vector<int> &players)
+{
+    QStringList list;
+    for (int p : players)
+        list << letter(p);
+    return list.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -113,4 +122,19 @@ QStringList PuzzleTexts::figureLines(const RecordFigures &figures)
     }
     lines << tr("Given up: %1").arg(number(figures.givenUp));
     return lines;
+}
+
+QString PuzzleTexts::nodeDescription(const ResultsDiagram &diagram, int player)
+{
+    const QString beats = letters(diagram.beats(player));
+    const QString beatenBy = letters(diagram.beatenBy(player));
+    if (beats.isEmpty() && beatenBy.isEmpty())
+        return tr("no result yet");
+    //: Of one player: the players it beats, as in "B, C, F".
+    if (beatenBy.isEmpty())
+        return tr("beats %1").arg(beats);
+    //: Of one player: the players who beat it.
+    if (beats.isEmpty())
+        return tr("beaten by %1").arg(beatenBy);
+    return tr("beats %1; beaten by %2").arg(beats, beatenBy);
 }

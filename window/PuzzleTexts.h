@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Hint;
+class ResultsDiagram;
 struct GameRecord;
 struct LogEntry;
 struct RecordFigures;
@@ -23,6 +24,8 @@ public:
     // Its lines joined by '\n'.
     static QString verdict(const Verdict &verdict);
     static QString hint(const Hint &hint);
+    // What a node of the results diagram says of its player.
+    static QString nodeDescription(const ResultsDiagram &diagram, int player);
     // The status bar's line on `last`, the latest finished game in `figures`.
     static QString gameLine(const RecordFigures &figures, const GameRecord &last);
     // The figures of the records, a line each.

@@ -5,6 +5,7 @@
 #include "FormRecords.h"
 #include "GameShortcuts.h"
 #include "HintPanel.h"
+#include "KnownResultsWindow.h"
 #include "PuzzleTexts.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
@@ -68,6 +69,8 @@ TForm1::TForm1(QWidget *parent)
         button->installEventFilter(this);
     addGameShortcuts(
         this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
+    m_knownResults = new KnownResultsWindow(this);
+    addKnownResultsShortcut(this, [this] { m_knownResults->toggle(); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
@@ -371,6 +374,7 @@ void TForm1::mirror()
     }
     mirrorLog();
     m_accessibility->describeState(m_puzzle);
+    m_knownResults->showPuzzle(m_puzzle);
 }
 
 void TForm1::mirrorLog()

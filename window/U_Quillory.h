@@ -13,6 +13,7 @@
 class FormAccessibility;
 class FormRecords;
 class HintPanel;
+class KnownResultsWindow;
 class QEvent;
 class QLabel;
 class QListWidget;
@@ -54,6 +55,8 @@ public:
 
     Puzzle &puzzle() { return m_puzzle; }
     QtPlatform &platform() { return m_platform; }
+    // The "Known results" window, which D opens and closes.
+    KnownResultsWindow *knownResults() const { return m_knownResults; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -104,6 +107,7 @@ private:
     std::array<StringGrid *, Board::Rows> RankGrids {};
     std::unique_ptr<FormAccessibility> m_accessibility;
     HintPanel *m_hintPanel = nullptr;
+    KnownResultsWindow *m_knownResults = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
     std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;

@@ -1,0 +1,406 @@
+#include "Beside.h"
+#include "DiagramText.h"
+#include "FormControls.h"
+#include "FormProbes.h"
+#include "KnownResultsWindow.h"
+#include "StringGrid.h"
+#include "U_Quillory.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <memory>
+
+// The "Known results" window on the real form, at the device pixel ratio
+// QT_SCALE_FACTOR gives (CTest runs it at 1, 2 and 1.25).
+
+namespace {
+
+int distance(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+// The pixel nearest `colour` within `reach` device pixels of a logical point.
+QColor nearestAround(const QImage &image, QPointF logical, const QColor &colour, int reach = 1)
+{
+    const qreal dpr = image.devicePixelRatio();
+    const QPoint centre = (logical * dpr).toPoint();
+    QColor best;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QColor pixel = image.pixelColor(centre + QPoint(dx, dy));
+            if (!best.isValid() || distance(pixel, colour) < distance(best, colour))
+                best = pixel;
+        }
+    }
+    return best;
+}
+
+QColor at(const QImage &image, QPointF logical)
+{
+    return image.pixelColor((logical * image.devicePixelRatio()).toPoint());
+}
+
+} // namespace
+
+class TestKnownResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void toggles_data();
+    void toggles();
+    void followsTheAttempt();
+    void waitsForTheVerdictBox();
+    void dimsAsThePlayerRows_data();
+    void dimsAsThePlayerRows();
+    void nodesAndLines_data();
+    void nodesAndLines();
+    void accessibleNodes();
+    void beside_data();
+    void beside();
+
+private:
+    void click(StringGrid *grid, int col)
+    {
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
+    }
+    StringGrid *row(int r) const { return r == 1 ? PlayerGrid1(*m_form) : PlayerGrid2(*m_form); }
+    void match(int first, int second)
+    {
+        click(row(1), first);
+        click(row(2), second);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : m_form.get(), key, modifiers);
+    }
+    // A over B and C, both over D: B against C is open.
+    void playDiamond()
+    {
+        m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // A strongest
+        match(0, 1);
+        match(0, 2);
+        match(1, 3);
+        match(2, 3);
+    }
+    KnownResultsWindow *picture() const { return m_form->knownResults(); }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestKnownResults::init()
+{
+    m_form = std::make_unique<TForm1>();
+    showActiveForm(*m_form);
+}
+
+void TestKnownResults::cleanup()
+{
+    m_form.reset();
+}
+
+void TestKnownResults::toggles_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("D") << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Shift+D") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestKnownResults::toggles()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    KnownResultsWindow *w = picture();
+    QVERIFY(w);
+    QVERIFY(!w->isVisible());
+    match(0, 1);
+
+    press(Qt::Key_D, modifiers);
+    QVERIFY(w->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Known results"));
+    QVERIFY(w->isWindow());
+    QCOMPARE(w->windowModality(), Qt::NonModal);
+    QCOMPARE(w->windowHandle()->transientParent(), m_form->windowHandle());
+    QCOMPARE(levelsOf(w->diagram()).size(), 3); // the match played before it opened
+
+    press(Qt::Key_D, modifiers);
+    QVERIFY(!w->isVisible());
+    // The keys are the game's again, whichever window had them.
+    QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+    press(Qt::Key_D, modifiers);
+    QVERIFY(w->isVisible());
+    // Closing the picture is not closing the game.
+    QVERIFY(w->close());
+    QVERIFY(!w->isVisible());
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_form->puzzle().matchCount(), 1);
+}
+
+void TestKnownResults::followsTheAttempt()
+{
+    TForm1 &f = *m_form;
+    press(Qt::Key_D);
+    KnownResultsWindow *w = picture();
+    QCOMPARE(letters(w->diagram().apart()), QStringLiteral("ABCDEFGH"));
+    QCOMPARE(w->caption(), QStringLiteral("No result yet"));
+
+    f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+    click(row(1), 2);
+    QVERIFY(w->picked(2)); // a pick shows before the match
+    click(row(2), 1);
+    QCOMPARE(levelsOf(w->diagram()), QStringLiteral("B|C"));
+    QVERIFY(!w->picked(2));
+    match(4, 2);
+    QCOMPARE(levelsOf(w->diagram()), QStringLiteral("B|C|E"));
+    const QImage before = w->grab().toImage();
+
+    RestartBtn(f)->click();
+    QCOMPARE(w->diagram().levels().size(), 0u);
+    QVERIFY(w->grab().toImage() != before); // and it painted it
+    match(0, 1);
+    QCOMPARE(levelsOf(w->diagram()), QStringLiteral("A|B"));
+    NewBtn(f)->click();
+    QCOMPARE(w->diagram().levels().size(), 0u);
+
+    SolveBtn(f)->click();
+    QVERIFY(w->diagram().complete());
+    QCOMPARE(w->diagram().width(), 1);
+    QCOMPARE(w->caption(), QStringLiteral("Ranking complete"));
+    QString order;
+    for (const QString &cell : gridRow(StringGrid3(f)))
+        order += cell;
+    QCOMPARE(levelsOf(w->diagram()).remove(u'|'), order);
+}
+
+void TestKnownResults::waitsForTheVerdictBox()
+{
+    TForm1 &f = *m_form;
+    f.puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+    bool openedInBox = true;
+    BoxCloser closer;
+    closer.snapshot = [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_D);
+        openedInBox = picture()->isVisible();
+    };
+    closer.arm();
+    for (int p = 0; p < 7; ++p)
+        match(p, p + 1);
+    QVERIFY(closer.seen);
+    QVERIFY(!openedInBox);
+    QTest::qWait(50);
+    QVERIFY(!picture()->isVisible());
+}
+
+void TestKnownResults::dimsAsThePlayerRows_data()
+{
+    // With "A" strongest, the matches are written as their picks ("AB": A in
+    // row 1, B in row 2), then `pick` is picked in `row`.
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QChar>("pick");
+
+    const QStringList chain {"AB", "BC"};
+    QTest::newRow("the top of a chain in row 1") << chain << 1 << QChar(u'A');
+    QTest::newRow("the bottom of a chain in row 2") << chain << 2 << QChar(u'C');
+    QTest::newRow("a common loser") << QStringList {"AC", "BC"} << 1 << QChar(u'B');
+    QTest::newRow("the middle of a diamond in row 2")
+        << QStringList {"AB", "AC", "BD", "CD"} << 2 << QChar(u'B');
+    QTest::newRow("a player no match touched") << chain << 2 << QChar(u'H');
+}
+
+// A node is dimmed where the other player row dims that player, and the row of
+// players with no result is dimmed all along; the pick is highlighted instead.
+void TestKnownResults::dimsAsThePlayerRows()
+{
+    QFETCH(QStringList, matches);
+    QFETCH(int, row);
+    QFETCH(QChar, pick);
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+    for (const QString &m : matches)
+        match(m[0].unicode() - 'A', m[1].unicode() - 'A');
+    QCOMPARE(m_form->puzzle().matchCount(), matches.size());
+    press(Qt::Key_D);
+    click(this->row(row), pick.unicode() - 'A');
+
+    KnownResultsWindow *w = picture();
+    const QString other = rowLook(this->row(3 - row));
+    const auto &apart = w->diagram().apart();
+    QString expected;
+    QString shown;
+    for (int p = 0; p < ResultsDiagram::Players; ++p) {
+        if (p == pick.unicode() - 'A')
+            expected += u'P';
+        else if (std::find(apart.begin(), apart.end(), p) != apart.end())
+            expected += u'd';
+        else
+            expected += other[p];
+        shown += w->picked(p) ? u'P' : w->dimmed(p) ? u'd' : u'.';
+    }
+    QCOMPARE(shown, expected);
+}
+
+void TestKnownResults::nodesAndLines_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as it opens") << QSize(360, 448);
+    QTest::newRow("larger") << QSize(720, 896);
+    QTest::newRow("wide and low") << QSize(640, 240);
+}
+
+void TestKnownResults::nodesAndLines()
+{
+    QFETCH(QSize, size);
+    playDiamond();
+    click(row(1), 0); // A picked: B, C and D are known against it
+    press(Qt::Key_D);
+    KnownResultsWindow *w = picture();
+    w->resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->size(), size);
+    QCOMPARE(levelsOf(w->diagram()), QStringLiteral("A|BC|D"));
+
+    const QImage image = w->grab().toImage();
+    const qreal dpr = w->devicePixelRatio();
+    QCOMPARE(image.devicePixelRatio(), dpr);
+    QCOMPARE(image.size(), (QSizeF(size) * dpr).toSize()); // drawn at the device's resolution
+
+    // Levels from the top, the row apart below them, all inside the window.
+    const auto y = [&](int p) { return w->nodeCentre(p).y(); };
+    const auto x = [&](int p) { return w->nodeCentre(p).x(); };
+    QVERIFY(y(0) < y(1));
+    QCOMPARE(y(1), y(2));
+    QVERIFY(x(1) < x(2));
+    QVERIFY(y(2) < y(3));
+    QVERIFY(y(3) < y(4));
+    QVERIFY(qAbs(x(0) - size.width() / 2.0) < 0.5);
+    QVERIFY(qAbs(x(3) - size.width() / 2.0) < 0.5);
+    for (int p = 0; p < ResultsDiagram::Players; ++p)
+        QVERIFY(QRectF(w->rect()).contains(w->nodeRect(p)));
+    QVERIFY(w->captionRect().bottom() <= y(4) - w->nodeRect(4).height() / 2);
+    QVERIFY(w->captionRect().top() >= y(3) + w->nodeRect(3).height() / 2);
+    // The drawing scales with the window.
+    QVERIFY(w->nodeRect(0).height() >= std::min(size.width(), size.height()) / 12.0);
+
+    const QPalette &pal = w->palette();
+    const QColor line = pal.color(QPalette::WindowText);
+    const QColor background = pal.color(QPalette::Window);
+    const QColor dim = pal.color(QPalette::Disabled, QPalette::Text);
+    // Nearer the colour than the background is, as a smoothed line's core pixel is.
+    const auto shows = [&](QPointF point, const QColor &colour, int reach) {
+        return distance(nearestAround(image, point, colour, reach), colour) * 2
+            < distance(colour, background);
+    };
+    // A line for each result that does not follow from the others, none for A over D.
+    for (auto [a, b] : {std::pair(0, 1), std::pair(0, 2), std::pair(1, 3), std::pair(2, 3)}) {
+        const QPointF middle = (w->nodeCentre(a) + w->nodeCentre(b)) / 2;
+        QVERIFY2(
+            shows(middle, line, 1), qPrintable(QStringLiteral("%1-%2").arg(letter(a), letter(b))));
+    }
+    QCOMPARE(at(image, (w->nodeCentre(0) + w->nodeCentre(3)) / 2), background);
+
+    // The pick in the Highlight, nodes known against it and the row apart dimmed.
+    const auto top = [&](int p) {
+        const QRectF r = w->nodeRect(p);
+        return QPointF(r.center().x(), r.top());
+    };
+    const auto inside = [&](int p) {
+        const QRectF r = w->nodeRect(p);
+        return at(image, r.center() + QPointF(r.width() * 0.35, 0));
+    };
+    QCOMPARE(inside(0), pal.color(QPalette::Highlight));
+    QVERIFY(shows(top(0), pal.color(QPalette::Highlight), 2));
+    for (int p : {1, 2, 3, 4, 7})
+        QCOMPARE(inside(p), pal.color(QPalette::Base));
+    for (int p : {1, 2, 3})
+        QVERIFY2(shows(top(p), dim, 2), qPrintable(letter(p)));
+
+    // Each letter sits inside its node.
+    for (int p : {0, 3, 5}) {
+        const QRectF node = w->nodeRect(p);
+        const QColor ink = p == 0 ? pal.color(QPalette::HighlightedText) : dim;
+        QVERIFY2(shows(node.center(), ink, qRound(node.width() * dpr / 6)), qPrintable(letter(p)));
+    }
+
+    // Nothing of the picture outside the nodes' rows, at the window's corner.
+    QCOMPARE(at(image, QPointF(1, 1)), background);
+}
+
+void TestKnownResults::accessibleNodes()
+{
+    playDiamond();
+    press(Qt::Key_D);
+    KnownResultsWindow *w = picture();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(frame);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Known results"));
+    QCOMPARE(frame->childCount(), 8);
+
+    const QStringList descriptions {"beats B, C, D", "beats D; beaten by A", "beats D; beaten by A",
+        "beaten by A, B, C", "no result yet", "no result yet", "no result yet", "no result yet"};
+    for (int p = 0; p < 8; ++p) {
+        QAccessibleInterface *node = frame->child(p);
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), letter(p));
+        QCOMPARE(node->text(QAccessible::Description), descriptions[p]);
+        QCOMPARE(node->parent(), frame);
+        QCOMPARE(frame->indexOfChild(node), p);
+        QCOMPARE(frame->child(p), node); // the same interface every time
+        const QRect rect = node->rect();
+        QVERIFY(rect.contains(w->mapToGlobal(w->nodeCentre(p).toPoint())));
+        QCOMPARE(frame->childAt(rect.center().x(), rect.center().y()), node);
+    }
+    QVERIFY(frame->text(QAccessible::Description).isEmpty());
+
+    SolveBtn(*m_form)->click();
+    QCOMPARE(frame->text(QAccessible::Description), QStringLiteral("Ranking complete"));
+    QCOMPARE(frame->child(7)->text(QAccessible::Description),
+        QStringLiteral("beaten by A, B, C, D, E, F, G"));
+}
+
+void TestKnownResults::beside_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("position");
+
+    const QRect screen(0, 0, 1280, 800);
+    QTest::newRow("room on the right")
+        << QRect(100, 50, 640, 480) << QSize(360, 480) << QPoint(748, 50);
+    QTest::newRow("room on the left only")
+        << QRect(600, 50, 640, 480) << QSize(360, 480) << QPoint(232, 50);
+    QTest::newRow("no room: the roomier right")
+        << QRect(200, 50, 640, 480) << QSize(500, 480) << QPoint(780, 50);
+    QTest::newRow("no room: the roomier left")
+        << QRect(500, 50, 640, 480) << QSize(500, 480) << QPoint(0, 50);
+    QTest::newRow("low on the screen")
+        << QRect(100, 500, 640, 480) << QSize(360, 480) << QPoint(748, 320);
+    QTest::newRow("taller than the screen")
+        << QRect(100, 0, 640, 480) << QSize(360, 900) << QPoint(748, 0);
+    Q_UNUSED(screen);
+}
+
+void TestKnownResults::beside()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, position);
+    const QRect screen(0, 0, 1280, 800);
+    QCOMPARE(besidePosition(main, size, screen), position);
+}
+
+QTEST_MAIN(TestKnownResults)
+#include "tst_knownresults.moc"

@@ -1,0 +1,219 @@
+#include "KnownResultsWindow.h"
+
+#include "Beside.h"
+#include "KnownResultsAccessible.h"
+#include "Opponent.h"
+#include "Puzzle.h"
+
+#include <QAccessible>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPen>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Players = ResultsDiagram::Players;
+// Of a grid cell, in its shorter side.
+constexpr qreal NodeRadius = 0.32;
+// The strip for a caption, in rows.
+constexpr qreal CaptionRows = 0.6;
+// Of a column's width.
+constexpr qreal MaxRowHeight = 1.5;
+
+} // namespace
+
+KnownResultsWindow::KnownResultsWindow(QWidget *mainWindow) : QFrame(mainWindow, Qt::Window)
+{
+    // Before the first accessible event, which fixes the window's interface.
+    installKnownResultsAccessible();
+    setObjectName(QStringLiteral("KnownResults"));
+    setWindowTitle(tr("Known results"));
+    setAccessibleName(windowTitle());
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    setMinimumSize(160, 160);
+    // The keys stay with the game when the picture opens.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(sizeHint());
+}
+
+QSize KnownResultsWindow::sizeHint() const
+{
+    return {360, 448};
+}
+
+void KnownResultsWindow::showPuzzle(const Puzzle &puzzle)
+{
+    const Results results = ResultsDiagram::shownResults(puzzle);
+    // The player rows' own dimming, so that the picture dims what they dim.
+    std::array<bool, Players> dimmedInRows {};
+    for (int p = 0; p < Players; ++p)
+        dimmedInRows[p]
+            = puzzle.opponent(1, p) != Opponent::Open || puzzle.opponent(2, p) != Opponent::Open;
+    if (results == m_results && puzzle.pick1() == m_pick1 && puzzle.pick2() == m_pick2
+        && dimmedInRows == m_dimmedInRows)
+        return;
+    m_results = results;
+    m_diagram = ResultsDiagram(results);
+    m_pick1 = puzzle.pick1();
+    m_pick2 = puzzle.pick2();
+    m_dimmedInRows = dimmedInRows;
+    update();
+    announce();
+}
+
+void KnownResultsWindow::toggle()
+{
+    if (isVisible()) {
+        close();
+        return;
+    }
+    QWidget *main = parentWidget();
+    if (main) {
+        // The window system adds the same frame to both windows.
+        const QSize frame = size() + (main->frameGeometry().size() - main->size());
+        const QScreen *screen = main->screen();
+        const QRect available
+            = screen ? screen->availableGeometry() : QRect(main->frameGeometry().topLeft(), frame);
+        move(besidePosition(main->frameGeometry(), frame, available));
+    }
+    show();
+}
+
+void KnownResultsWindow::closeEvent(QCloseEvent *event)
+{
+    QFrame::closeEvent(event);
+    // The keys go back to the game, even where no window manager hands them back.
+    if (isActiveWindow() && parentWidget() && parentWidget()->isVisible())
+        parentWidget()->activateWindow();
+}
+
+bool KnownResultsWindow::dimmed(int player) const
+{
+    if (picked(player))
+        return false;
+    return m_diagram.row(player) == int(m_diagram.levels().size()) || m_dimmedInRows[player];
+}
+
+KnownResultsWindow::Grid KnownResultsWindow::grid() const
+{
+    Grid g;
+    const qreal margin = std::min(width(), height()) * 0.04;
+    g.area = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+    const bool captioned = m_diagram.complete() || !m_diagram.apart().empty();
+    const qreal rows = m_diagram.rows() + (captioned ? CaptionRows : 0);
+    g.colWidth = g.area.width() / std::max(m_diagram.width(), 1);
+    // Rows no taller than the nodes need, centred in the window.
+    g.rowHeight = std::min(g.area.height() / std::max<qreal>(rows, 1), MaxRowHeight * g.colWidth);
+    const qreal spare = g.area.height() - rows * g.rowHeight;
+    g.area.adjust(0, spare / 2, 0, -spare / 2);
+    g.apartGap = m_diagram.apart().empty() ? 0 : CaptionRows * g.rowHeight;
+    g.radius = NodeRadius * std::min(g.colWidth, g.rowHeight);
+    return g;
+}
+
+QRectF KnownResultsWindow::nodeRect(int player) const
+{
+    const Grid g = grid();
+    const int row = m_diagram.row(player);
+    const qreal gap = row == int(m_diagram.levels().size()) ? g.apartGap : 0;
+    const QPointF centre(g.area.left() + (m_diagram.column(player) + 0.5) * g.colWidth,
+        g.area.top() + gap + (row + 0.5) * g.rowHeight);
+    return QRectF(centre - QPointF(g.radius, g.radius), QSizeF(2 * g.radius, 2 * g.radius));
+}
+
+QString KnownResultsWindow::caption() const
+{
+    if (m_diagram.complete())
+        return tr("Ranking complete");
+    return m_diagram.apart().empty() ? QString() : tr("No result yet");
+}
+
+QRectF KnownResultsWindow::captionRect() const
+{
+    const Grid g = grid();
+    const qreal top = m_diagram.complete() ? g.area.top() + m_diagram.rows() * g.rowHeight
+                                           : g.area.top() + m_diagram.levels().size() * g.rowHeight;
+    return QRectF(g.area.left(), top, g.area.width(), CaptionRows * g.rowHeight);
+}
+
+void KnownResultsWindow::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Grid g = grid();
+
+    painter.setPen(QPen(palette().color(QPalette::WindowText), std::max(1.0, g.radius * 0.08)));
+    painter.setBrush(Qt::NoBrush);
+    for (const ResultsDiagram::Line &line : m_diagram.lines()) {
+        const QPointF from = nodeCentre(line.stronger);
+        const QPointF to = nodeCentre(line.weaker);
+        QPainterPath path(from);
+        path.quadTo((from + to) / 2 + QPointF(line.bend * g.colWidth, 0), to);
+        painter.drawPath(path);
+    }
+    for (int p = 0; p < Players; ++p)
+        drawNode(painter, p, g.radius);
+
+    if (const QString text = caption(); !text.isEmpty()) {
+        const QRectF box = captionRect();
+        QFont font = this->font();
+        font.setPixelSize(std::max(1, qRound(std::min(box.height() * 0.45, box.width() / 10))));
+        painter.setFont(font);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+void KnownResultsWindow::drawNode(QPainter &painter, int player, qreal radius) const
+{
+    const QPalette &pal = palette();
+    const bool apart = m_diagram.row(player) == int(m_diagram.levels().size());
+    QColor fill = pal.color(QPalette::Base);
+    QColor ink = pal.color(QPalette::Text);
+    QColor outline = ink;
+    if (picked(player)) {
+        fill = outline = pal.color(QPalette::Highlight);
+        ink = pal.color(QPalette::HighlightedText);
+    } else if (dimmed(player)) {
+        ink = outline = pal.color(QPalette::Disabled, QPalette::Text);
+    }
+    QPen pen(outline, std::max(1.0, radius * 0.1));
+    if (apart)
+        pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(fill);
+    const QRectF circle = nodeRect(player);
+    painter.drawEllipse(circle);
+
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPixelSize(std::max(1, qRound(radius * 1.1)));
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(circle, Qt::AlignCenter, QString(QChar(u'A' + player)));
+}
+
+void KnownResultsWindow::announce() const
+{
+    if (!QAccessible::isActive())
+        return;
+    auto *self = const_cast<KnownResultsWindow *>(this);
+    for (int p = 0; p < Players; ++p) {
+        for (QAccessible::Event type :
+            {QAccessible::DescriptionChanged, QAccessible::LocationChanged}) {
+            QAccessibleEvent event(self, type);
+            event.setChild(p);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    QAccessibleEvent frame(self, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&frame);
+}
