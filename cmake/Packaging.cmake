@@ -25,12 +25,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the Qt, C++ and C runtime packages; the window's Arial maps
-# to Liberation Sans, and the xcb platform plugin ships in libqt6gui6.
+# to Liberation Sans, the xcb platform plugin ships in libqt6gui6, and the SVG
+# icon engine that draws the theme's scalable icon at sizes the PNGs lack is a
+# plugin in libqt6svg6. In a Wayland session the program runs natively with
+# Qt's Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
 # The translations are built into the program; Qt's own for the same language
-# (the verdict box's button, the names of keys) come from this package.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# (the verdict box's button, the names of keys) come from qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(GNUInstallDirs)
 

@@ -16,6 +16,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev fonts-liberation
+    # The SVG icon engine, which draws the window's icon.
+    libqt6svg6
     # The translations: Qt's Linguist tools build them; Qt's own (its buttons
     # and key names) come from qt6-translations-l10n.
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -30,6 +32,8 @@ test_packages=(
     xvfb xauth x11-utils
     # Tests of the real window under a window manager.
     openbox wmctrl
+    # The game on a Wayland compositor: weston and Qt's Wayland platform.
+    weston qt6-wayland qt6-base-dev-tools
     desktop-file-utils appstream dpkg-dev python3 python3-xlib
     clang libclang-rt-dev
     "${bench_packages[@]}"

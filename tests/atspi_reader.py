@@ -101,14 +101,15 @@ def descendants(acc, depth=4):
 
 
 class Reader:
-    def __init__(self, program):
+    def __init__(self, program, platform="xcb"):
         self.events = []
         pyatspi.Registry.registerEventListener(
             self.on_event, "focus:", "object:state-changed:focused",
             "object:active-descendant-changed", "object:property-change:accessible-name")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform)
         self.proc = subprocess.Popen([program], env=env)
-        self.display = display.Display()
+        # The X display, for keys and the window's close; none on Wayland.
+        self.display = display.Display() if platform == "xcb" else None
         self.known = {}  # (winner, loser) for every match played
         self.matches = 0
 
@@ -162,7 +163,12 @@ class Reader:
         return [cell.name for cell in children(table) if has_state(cell, pyatspi.STATE_SELECTED)]
 
     def count(self):
-        return self.counter.description
+        """The counter's number; its description goes on with the match just logged."""
+        return self.counter.description.split(".")[0]
+
+    def announced_line(self):
+        count, _, line = self.counter.description.partition(". ")
+        return line
 
     def log_lines(self):
         return [item.name for item in children(self.log)]
@@ -208,7 +214,12 @@ class Reader:
     def x_window(self):
         root = self.display.screen().root
         pid_atom = self.display.intern_atom("_NET_WM_PID")
-        for win in root.query_tree().children:
+        # A window manager lists its clients; without one they are the root's children.
+        managed = root.get_full_property(self.display.intern_atom("_NET_CLIENT_LIST"),
+                                         X.AnyPropertyType)
+        candidates = ([self.display.create_resource_object("window", w) for w in managed.value]
+                      if managed else root.query_tree().children)
+        for win in candidates:
             try:
                 owner = win.get_full_property(pid_atom, X.AnyPropertyType)
                 if (owner is not None and owner.value[0] == self.proc.pid
@@ -494,23 +505,13 @@ class Reader:
                 self.proc.wait()
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    # Never outlive the caller's patience.
+def run(reader, play):
+    """Runs play(reader) and reports PASS, or FAIL with the first failure; the
+    program is stopped either way, and the run gives up after 180 s."""
     signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(Failure("timed out")))
     signal.alarm(180)
-    reader = Reader(sys.argv[1])
     try:
-        reader.attach()
-        reader.check_layout()
-        reader.check_keyboard()
-        reader.check_hint()
-        reader.check_picture()
-        order = reader.play_game()
-        print(f"order found: {' > '.join(order)}")
-        reader.check_verdict(order)
-        reader.quit()
+        play(reader)
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1
@@ -519,6 +520,24 @@ def main():
         reader.close()
     print("PASS")
     return 0
+
+
+def play(reader):
+    reader.attach()
+    reader.check_layout()
+    reader.check_keyboard()
+    reader.check_hint()
+    reader.check_picture()
+    order = reader.play_game()
+    print(f"order found: {' > '.join(order)}")
+    reader.check_verdict(order)
+    reader.quit()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    return run(Reader(sys.argv[1]), play)
 
 
 if __name__ == "__main__":

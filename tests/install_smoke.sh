@@ -36,6 +36,7 @@ for f in \
     share/applications/$app_id.desktop \
     share/metainfo/$app_id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$app_id.svg \
+    share/icons/hicolor/64x64/apps/$app_id.png \
     share/man/man6/quillory.6.gz \
     share/doc/quillory/copyright; do
     if [ -f "$staging/$f" ]; then

@@ -49,9 +49,11 @@ fail() {
 # Depends as a list of bare package names.
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//')
 # A library renamed for 64-bit time_t carries t64 (Debian 13: libqt6core6t64).
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation; do
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 fonts-liberation libqt6svg6; do
     grep -Eqx -- "${p//+/\\+}(t64)?" <<<"$depends" || fail "Depends lacks $p"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//')
+grep -qx qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland"
 
 # Qt's own translations, for the window in the user's language.
 recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//')
@@ -63,6 +65,7 @@ for f in \
     ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    ./usr/share/icons/hicolor/64x64/apps/$app_id.png \
     ./usr/share/man/man6/quillory.6.gz \
     ./usr/share/doc/quillory/changelog.gz \
     ./usr/share/doc/quillory/copyright; do

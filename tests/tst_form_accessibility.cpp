@@ -252,7 +252,7 @@ void TestFormAccessibility::descriptionsFollowTheGame()
     QCOMPARE(description(PlayerGrid2(f)), QStringLiteral("Current: D. Picked: none"));
     QCOMPARE(description(StringGrid3(f)), QStringLiteral("Row 1: D, C"));
     QCOMPARE(description(StringGrid4(f)), QStringLiteral("Row 2: empty"));
-    QCOMPARE(description(MatchLbl(f)), QStringLiteral("1"));
+    QCOMPARE(description(MatchLbl(f)), QStringLiteral("1. Match 1: Player D over Player C"));
     QCOMPARE(accessibleText(MatchLbl(f), QAccessible::Name), QStringLiteral("Matches played"));
 
     // More matches: every board row reads out what it shows.
@@ -260,7 +260,8 @@ void TestFormAccessibility::descriptionsFollowTheGame()
         click(PlayerGrid1(f), first);
         click(PlayerGrid2(f), second);
     }
-    QCOMPARE(description(MatchLbl(f)), QStringLiteral("4"));
+    QCOMPARE(description(MatchLbl(f)),
+        QStringLiteral("4. ") + ListBox1(f)->item(ListBox1(f)->count() - 1)->text());
     const auto board = f.boardGrids();
     int chains = 0;
     for (int r = 0; r < 8; ++r) {

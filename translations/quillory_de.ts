@@ -63,6 +63,11 @@
         <source>already picked</source>
         <translation>schon gewählt</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>What a screen reader hears of the counter after a match: the count, then the log&apos;s new line.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>GameRecorder</name>

@@ -82,6 +82,12 @@ void FormAccessibility::describeState(const Puzzle &puzzle) const
                 .arg(PuzzleTexts::number(int(r) + 1),
                     chain.isEmpty() ? tr("empty") : chain.join(QStringLiteral(", "))));
     }
-    // A label's accessible text is its name only, so the count goes here.
-    describe(c.matchCount, c.matchCount->text());
+    // A label's accessible text is its name only, so the count goes here, with
+    // the log's new line: a reader hears the match's result where it is, and
+    // the focus stays with the keyboard.
+    const QListWidgetItem *line = c.log->currentItem();
+    //: What a screen reader hears of the counter after a match: the count, then
+    //: the log's new line.
+    describe(c.matchCount,
+        line ? tr("%1. %2").arg(c.matchCount->text(), line->text()) : c.matchCount->text());
 }

@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "ActionHold.h"
 #include "InputHold.h"
 #include "ModelView.h"
 #include "PuzzleTexts.h"
@@ -43,6 +44,8 @@ void QtPlatform::repaintPlayerRow(int row)
 void QtPlatform::processEvents()
 {
     m_view.showModel();
+    // Input waits until the handler is done; so do a screen reader's actions.
+    const ActionHold hold;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -73,6 +76,9 @@ void QtPlatform::showMessage(const Verdict &verdict)
     // Enter and Escape both close it.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    // Minimized, it would take the blocked window along; it has a fixed size.
+    box.setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.winId(); // gives the box its window before it runs
     // Input that reaches the window once the box has closed, but before exec()
     // returns, would act on the finished board: it waits until the handler that

@@ -1,6 +1,7 @@
 #include "U_Quillory.h"
 
 #include "AccessibleFactory.h"
+#include "ActionHold.h"
 #include "FormAccessibility.h"
 #include "FormRecords.h"
 #include "GameShortcuts.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 #include <utility>
@@ -53,6 +57,15 @@ TForm1::TForm1(QWidget *parent)
     installAccessibleFactory();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("The Quillory"));
+    // The icon theme's icon for the application id, as installed; from the build
+    // tree, the program's own copy. The verdict box, a child, shows it too.
+    QIcon ownIcon;
+    for (int size : {16, 32, 48, 64, 128})
+        ownIcon.addFile(QStringLiteral(":/icons/quillory-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILLORY_APP_ID), ownIcon));
+    // A fixed size: nothing to maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(arial(11));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -62,9 +75,16 @@ TForm1::TForm1(QWidget *parent)
 
     createControls();
 
-    connect(SolveBtn, &QPushButton::clicked, this, &TForm1::SolveBtnClick);
-    connect(RestartBtn, &QPushButton::clicked, this, &TForm1::RestartBtnClick);
-    connect(NewBtn, &QPushButton::clicked, this, &TForm1::NewBtnClick);
+    // Only a screen reader's Press reaches a button while a match is played
+    // (other input waits); it waits too.
+    const std::pair<QPushButton *, void (TForm1::*)()> buttons[]
+        = {{SolveBtn, &TForm1::SolveBtnClick}, {RestartBtn, &TForm1::RestartBtnClick},
+            {NewBtn, &TForm1::NewBtnClick}};
+    for (const auto &[button, clicked] : buttons) {
+        connect(button, &QPushButton::clicked, this, [this, handler = clicked] {
+            ActionHold::runOrWait(this, [this, handler] { (this->*handler)(); });
+        });
+    }
     for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
     addGameShortcuts(
@@ -396,7 +416,17 @@ void TForm1::mirrorLog()
     if (changed)
         ListBox1->doItemsLayout();
     if (ListBox1->currentRow() != log.itemIndex()) {
-        ListBox1->setCurrentRow(log.itemIndex());
+        // Qt's list tells a screen reader that the focus went to its new current
+        // line even while the focus is elsewhere: then the line becomes current
+        // without the list hearing of it, and the list is only repainted.
+        const QModelIndex index = ListBox1->model()->index(log.itemIndex(), 0);
+        if (ListBox1->hasFocus()) {
+            ListBox1->setCurrentIndex(index);
+        } else {
+            const QSignalBlocker quiet(ListBox1->selectionModel());
+            ListBox1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+            ListBox1->viewport()->update();
+        }
         if (QListWidgetItem *item = ListBox1->currentItem())
             ListBox1->scrollToItem(item);
     }
