@@ -3,6 +3,7 @@
 // window's shortcuts alike wait until the running handler has returned.
 #include "FormControls.h"
 #include "FormProbes.h"
+#include "QueuedInput.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
@@ -17,75 +18,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <optional>
-
-namespace {
-
-// Queues a press or release of the left button at `pos` of `widget` as the
-// window system would: it is delivered when the program next processes
-// window-system input. A timestamp (in ms) lets Qt tell a double click.
-void queueButton(
-    QWidget *widget, QPoint pos, QEvent::Type type, std::optional<ulong> timestamp = {})
-{
-    using Async = QWindowSystemInterface::AsynchronousDelivery;
-    QWindow *window = widget->window()->windowHandle();
-    const QPoint local = widget->mapTo(widget->window(), pos);
-    // The window system speaks in device pixels.
-    const qreal dpr = window->devicePixelRatio();
-    const QPointF at = QPointF(local) * dpr;
-    const QPointF global = QPointF(window->mapToGlobal(local)) * dpr;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    if (timestamp)
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            window, *timestamp, at, global, held, Qt::LeftButton, type);
-    else
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            window, at, global, held, Qt::LeftButton, type);
-}
-
-void queueClick(QWidget *widget, QPoint pos, std::optional<ulong> timestamp = {})
-{
-    queueButton(widget, pos, QEvent::MouseButtonPress, timestamp);
-    queueButton(widget, pos, QEvent::MouseButtonRelease, timestamp);
-}
-
-// Queues a key press and release to the window of `widget`, as the window system would.
-void queueKey(QWidget *widget, const QKeySequence &keys)
-{
-    using Async = QWindowSystemInterface::AsynchronousDelivery;
-    QWindow *window = widget->window()->windowHandle();
-    const QKeyCombination key = keys[0];
-    QWindowSystemInterface::handleKeyEvent<Async>(
-        window, QEvent::KeyPress, key.key(), key.keyboardModifiers());
-    QWindowSystemInterface::handleKeyEvent<Async>(
-        window, QEvent::KeyRelease, key.key(), key.keyboardModifiers());
-}
-
-// Runs a function when a widget receives its close event; lives as long as the widget.
-class CloseWatch : public QObject
-{
-public:
-    CloseWatch(QWidget *widget, std::function<void()> onClose)
-        : QObject(widget), m_onClose(std::move(onClose))
-    {
-        widget->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            m_onClose();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onClose;
-};
-
-} // namespace
 
 class TestFormInput : public QObject
 {
@@ -105,7 +40,6 @@ private slots:
     void doubleClickPicksOnce();
 
 private:
-    void playMatch(int first, int second);
     // Queues the input a row names: "click New players" or a key sequence.
     void queueInput(const QString &input);
     // Calls `acted` when the input a row names takes effect: "New  players" or
@@ -125,14 +59,6 @@ void TestFormInput::cleanup()
 {
     delete m_form;
     m_form = nullptr;
-}
-
-// A match by mouse: `first` in the first player row, then `second` in the second.
-void TestFormInput::playMatch(int first, int second)
-{
-    for (auto [grid, col] :
-        {std::pair(PlayerGrid1(*m_form), first), {PlayerGrid2(*m_form), second}})
-        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
 }
 
 void TestFormInput::queueInput(const QString &input)
@@ -183,7 +109,7 @@ void TestFormInput::inputDuringMatchWaits()
 
     const auto strength = m_form->puzzle().strength();
     const bool aWins = strength[0] > strength[1];
-    playMatch(0, 1);
+    playMatch(*m_form, 0, 1);
     QVERIFY(queued);
     QCOMPARE(actedInside, 0);
     QCOMPARE(ListBox1(*m_form)->count(), 1);
@@ -229,7 +155,7 @@ void TestFormInput::inputAfterVerdictWaits()
 
     m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     for (int p = 0; p < 7; ++p)
-        playMatch(p, p + 1);
+        playMatch(*m_form, p, p + 1);
     QTRY_COMPARE(ListBox1(*m_form)->count(), 1);
     QCOMPARE(boxes, 1);
     QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("1"));
@@ -276,7 +202,7 @@ void TestFormInput::shortcutAfterVerdictWaits()
 
     m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     for (int p = 0; p < 7; ++p)
-        playMatch(p, p + 1);
+        playMatch(*m_form, p, p + 1);
     QTRY_VERIFY(actedInside + actedAfter > 0);
     QCOMPARE(actedInside, 0);
     QCOMPARE(actedAfter, 1);
@@ -298,7 +224,7 @@ void TestFormInput::hintWaitsForTheMatch()
         queueKey(m_form, QKeySequence(Qt::Key_H));
     };
     QTimer::singleShot(0, this, queueDuringMatch);
-    playMatch(0, 1);
+    playMatch(*m_form, 0, 1);
     QTRY_COMPARE(panel->text(),
         QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
                        "Try C against D."));
@@ -365,6 +291,8 @@ void TestFormInput::doubleClickPicksOnce()
         time += 1000;
     }
     QWindowSystemInterface::flushWindowSystemEvents();
+    // What waited for a match goes on over the next turns of the event loop.
+    QTRY_VERIFY(!m_form->platform().inputWaits());
 
     QStringList shown;
     for (int i = 0; i < ListBox1(*m_form)->count(); ++i)
