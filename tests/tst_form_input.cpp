@@ -32,7 +32,7 @@ private slots:
 
     void inputDuringMatchWaits_data();
     void inputDuringMatchWaits();
-    void inputAfterVerdictWaits();
+    void inputAfterVerdictActsOnNothing();
     void shortcutAfterVerdictWaits_data();
     void shortcutAfterVerdictWaits();
     void hintWaitsForTheMatch();
@@ -131,10 +131,11 @@ void TestFormInput::inputDuringMatchWaits()
         QCOMPARE(m_form->puzzle().strength(), strength); // the same players
 }
 
-void TestFormInput::inputAfterVerdictWaits()
+void TestFormInput::inputAfterVerdictActsOnNothing()
 {
     // A pick that the window system delivers right behind the click on OK, in
-    // the same batch, lands on the new puzzle, not on the finished board.
+    // the same batch, was aimed at the finished board: it acts on nothing,
+    // neither there nor on the new puzzle.
     int boxes = 0;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
@@ -156,29 +157,38 @@ void TestFormInput::inputAfterVerdictWaits()
     m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     for (int p = 0; p < 7; ++p)
         playMatch(*m_form, p, p + 1);
-    QTRY_COMPARE(ListBox1(*m_form)->count(), 1);
+    QTRY_COMPARE(boxes, 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!m_form->platform().inputWaits());
+    QCoreApplication::processEvents();
     QCOMPARE(boxes, 1);
-    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("1"));
-    QCOMPARE(m_form->puzzle().matchCount(), 1);
-    QCOMPARE(m_form->puzzle().board().cell(0, 2), Board::Blank);
     QVERIFY(!m_form->puzzle().rankingDone());
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
+    QCOMPARE(m_form->puzzle().pick1(), -1);
+    QCOMPARE(m_form->puzzle().pick2(), -1);
 }
 
 void TestFormInput::shortcutAfterVerdictWaits_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::newRow("Ctrl+N") << "Ctrl+N";
-    QTest::newRow("F5") << "F5";
-    QTest::newRow("Ctrl+Q") << "Ctrl+Q";
+    QTest::addColumn<bool>("acts");
+    QTest::newRow("Ctrl+N") << "Ctrl+N" << false;
+    QTest::newRow("F5") << "F5" << false;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << true;
 }
 
 void TestFormInput::shortcutAfterVerdictWaits()
 {
     // A shortcut that the window system delivers right behind the click on
-    // OK, once a window manager has handed the focus back to the window, acts
-    // when the handler that showed the box has returned, never from inside it.
+    // OK, once a window manager has handed the focus back to the window, never
+    // acts from inside the handler that showed the box. A request to quit acts
+    // once that handler has returned; the rest was aimed at the finished board
+    // and acts on nothing.
     QFETCH(QString, input);
+    QFETCH(bool, acts);
     QPointer<QMessageBox> verdict;
+    bool shown = false;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -189,6 +199,7 @@ void TestFormInput::shortcutAfterVerdictWaits()
             return;
         }
         verdict = box;
+        shown = true;
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         queueClick(ok, ok->rect().center());
         QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
@@ -203,9 +214,12 @@ void TestFormInput::shortcutAfterVerdictWaits()
     m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     for (int p = 0; p < 7; ++p)
         playMatch(*m_form, p, p + 1);
-    QTRY_VERIFY(actedInside + actedAfter > 0);
+    QTRY_VERIFY(shown);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!m_form->platform().inputWaits());
+    QCoreApplication::processEvents();
     QCOMPARE(actedInside, 0);
-    QCOMPARE(actedAfter, 1);
+    QCOMPARE(actedAfter, acts ? 1 : 0);
     if (input != QLatin1String("Ctrl+Q"))
         QCOMPARE(ListBox1(*m_form)->count(), 0);
     QVERIFY(!m_form->puzzle().rankingDone());

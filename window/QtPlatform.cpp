@@ -93,8 +93,9 @@ void QtPlatform::showMessage(const Verdict &verdict)
     m_closeAsked = m_input.asksToClose();
     m_input.discard();
     // Input that reaches the window once the box has closed, but before the
-    // handler that showed it returns, waits for the new puzzle; the repeats of
-    // a key held down on the box act on nothing.
+    // handler that showed it returns and the new puzzle is drawn, acts on
+    // nothing but a request to close; the repeats of a key held down on the
+    // box act on nothing either.
     m_input.hold(box.windowHandle());
     m_heldKey = std::make_unique<HeldKeyDrop>(box.windowHandle());
     box.exec();
@@ -105,6 +106,7 @@ void QtPlatform::showMessage(const Verdict &verdict)
     if (!m_closeAsked)
         m_window.activateWindow();
     m_messageClosed = true;
+    m_boxClosed = true;
 }
 
 void QtPlatform::randomize()
@@ -127,6 +129,11 @@ void QtPlatform::handlerReturned()
     if (std::exchange(m_yielded, false)) {
         m_input.hold();
         m_input.drain();
+    }
+    if (std::exchange(m_boxClosed, false)) {
+        m_input.drain();
+        m_closeAsked = m_closeAsked || m_input.asksToClose();
+        m_input.discard();
     }
     if (std::exchange(m_closeAsked, false)) {
         m_input.discard();

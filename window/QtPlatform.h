@@ -60,6 +60,7 @@ private:
     bool m_messageClosed = false;
     bool m_yielded = false; // the running handler has let the window system run
     bool m_closeAsked = false;
+    bool m_boxClosed = false; // the running handler has shown a message that is closed now
     InputHold m_input;
     std::unique_ptr<HeldKeyDrop> m_heldKey;
 };
