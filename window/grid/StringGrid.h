@@ -107,6 +107,8 @@ private:
     bool moveToCellAt(const QPoint &pos);
     // One column width or row height, clamped at 0; an index out of range is ignored.
     void setSize(QVector<int> &sizes, int index, int size);
+    // The extent of all cells with the lines between them.
+    static int totalExtent(const QVector<int> &sizes, int lineWidth);
     // The current cell shows a dotted ring while the grid has the focus and
     // the window shows focus cues (once the keyboard has been used).
     bool showsFocusCue() const;
