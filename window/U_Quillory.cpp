@@ -9,10 +9,10 @@
 #include "KnownResultsWindow.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,10 +74,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QStringLiteral("The Quillory"));
     // The icon theme's icon for the application id, as installed; from the build
     // tree, the program's own copy. The verdict box, a child, shows it too.
-    QIcon ownIcon;
-    for (int size : {16, 32, 48, 64, 128})
-        ownIcon.addFile(QStringLiteral(":/icons/quillory-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILLORY_APP_ID), ownIcon));
+    new WindowIcon(this, QStringLiteral(QUILLORY_APP_ID));
     // A fixed size: nothing to maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
