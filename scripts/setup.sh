@@ -18,6 +18,8 @@ run_packages=(
     qt6-base-dev fonts-liberation
     # The SVG icon engine, which draws the window's icon.
     libqt6svg6
+    # The window asks the X server whether its window is still there.
+    libxcb1-dev
 )
 screenshot_packages=(xvfb xauth x11-utils imagemagick xdotool openbox)
 bench_packages=(libbenchmark-dev time xvfb xauth)

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <utility>
+
 // The form's child of that type and name; a missing one fails the test.
 template<class T> T *named(const QWidget &form, const char *name)
 {
@@ -113,4 +115,11 @@ inline QLabel *MatchLbl(const QWidget &form)
 inline QLabel *Label7(const QWidget &form)
 {
     return named<QLabel>(form, "Label7");
+}
+
+// A match by mouse: `first` in the first player row, then `second` in the second.
+inline void playMatch(const QWidget &form, int first, int second)
+{
+    for (auto [grid, col] : {std::pair(PlayerGrid1(form), first), {PlayerGrid2(form), second}})
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
 }

@@ -3,6 +3,7 @@
 // window's shortcuts alike wait until the running handler has returned.
 #include "FormControls.h"
 #include "FormProbes.h"
+#include "QueuedInput.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
@@ -17,75 +18,9 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <optional>
-
-namespace {
-
-// Queues a press or release of the left button at `pos` of `widget` as the
-// window system would: it is delivered when the program next processes
-// window-system input. A timestamp (in ms) lets Qt tell a double click.
-void queueButton(
-    QWidget *widget, QPoint pos, QEvent::Type type, std::optional<ulong> timestamp = {})
-{
-    using Async = QWindowSystemInterface::AsynchronousDelivery;
-    QWindow *window = widget->window()->windowHandle();
-    const QPoint local = widget->mapTo(widget->window(), pos);
-    // The window system speaks in device pixels.
-    const qreal dpr = window->devicePixelRatio();
-    const QPointF at = QPointF(local) * dpr;
-    const QPointF global = QPointF(window->mapToGlobal(local)) * dpr;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    if (timestamp)
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            window, *timestamp, at, global, held, Qt::LeftButton, type);
-    else
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            window, at, global, held, Qt::LeftButton, type);
-}
-
-void queueClick(QWidget *widget, QPoint pos, std::optional<ulong> timestamp = {})
-{
-    queueButton(widget, pos, QEvent::MouseButtonPress, timestamp);
-    queueButton(widget, pos, QEvent::MouseButtonRelease, timestamp);
-}
-
-// Queues a key press and release to the window of `widget`, as the window system would.
-void queueKey(QWidget *widget, const QKeySequence &keys)
-{
-    using Async = QWindowSystemInterface::AsynchronousDelivery;
-    QWindow *window = widget->window()->windowHandle();
-    const QKeyCombination key = keys[0];
-    QWindowSystemInterface::handleKeyEvent<Async>(
-        window, QEvent::KeyPress, key.key(), key.keyboardModifiers());
-    QWindowSystemInterface::handleKeyEvent<Async>(
-        window, QEvent::KeyRelease, key.key(), key.keyboardModifiers());
-}
-
-// Runs a function when a widget receives its close event; lives as long as the widget.
-class CloseWatch : public QObject
-{
-public:
-    CloseWatch(QWidget *widget, std::function<void()> onClose)
-        : QObject(widget), m_onClose(std::move(onClose))
-    {
-        widget->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            m_onClose();
-        return false;
-    }
-
-private:
-    std::function<void()> m_onClose;
-};
-
-} // namespace
 
 class TestFormInput : public QObject
 {
@@ -97,7 +32,7 @@ private slots:
 
     void inputDuringMatchWaits_data();
     void inputDuringMatchWaits();
-    void inputAfterVerdictWaits();
+    void inputAfterVerdictActsOnNothing();
     void shortcutAfterVerdictWaits_data();
     void shortcutAfterVerdictWaits();
     void hintWaitsForTheMatch();
@@ -105,7 +40,6 @@ private slots:
     void doubleClickPicksOnce();
 
 private:
-    void playMatch(int first, int second);
     // Queues the input a row names: "click New players" or a key sequence.
     void queueInput(const QString &input);
     // Calls `acted` when the input a row names takes effect: "New  players" or
@@ -125,14 +59,6 @@ void TestFormInput::cleanup()
 {
     delete m_form;
     m_form = nullptr;
-}
-
-// A match by mouse: `first` in the first player row, then `second` in the second.
-void TestFormInput::playMatch(int first, int second)
-{
-    for (auto [grid, col] :
-        {std::pair(PlayerGrid1(*m_form), first), {PlayerGrid2(*m_form), second}})
-        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
 }
 
 void TestFormInput::queueInput(const QString &input)
@@ -183,7 +109,7 @@ void TestFormInput::inputDuringMatchWaits()
 
     const auto strength = m_form->puzzle().strength();
     const bool aWins = strength[0] > strength[1];
-    playMatch(0, 1);
+    playMatch(*m_form, 0, 1);
     QVERIFY(queued);
     QCOMPARE(actedInside, 0);
     QCOMPARE(ListBox1(*m_form)->count(), 1);
@@ -205,10 +131,11 @@ void TestFormInput::inputDuringMatchWaits()
         QCOMPARE(m_form->puzzle().strength(), strength); // the same players
 }
 
-void TestFormInput::inputAfterVerdictWaits()
+void TestFormInput::inputAfterVerdictActsOnNothing()
 {
     // A pick that the window system delivers right behind the click on OK, in
-    // the same batch, lands on the new puzzle, not on the finished board.
+    // the same batch, was aimed at the finished board: it acts on nothing,
+    // neither there nor on the new puzzle.
     int boxes = 0;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
@@ -229,30 +156,39 @@ void TestFormInput::inputAfterVerdictWaits()
 
     m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     for (int p = 0; p < 7; ++p)
-        playMatch(p, p + 1);
-    QTRY_COMPARE(ListBox1(*m_form)->count(), 1);
+        playMatch(*m_form, p, p + 1);
+    QTRY_COMPARE(boxes, 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!m_form->platform().inputWaits());
+    QCoreApplication::processEvents();
     QCOMPARE(boxes, 1);
-    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("1"));
-    QCOMPARE(m_form->puzzle().matchCount(), 1);
-    QCOMPARE(m_form->puzzle().board().cell(0, 2), Board::Blank);
     QVERIFY(!m_form->puzzle().rankingDone());
+    QCOMPARE(ListBox1(*m_form)->count(), 0);
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
+    QCOMPARE(m_form->puzzle().pick1(), -1);
+    QCOMPARE(m_form->puzzle().pick2(), -1);
 }
 
 void TestFormInput::shortcutAfterVerdictWaits_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::newRow("Ctrl+N") << "Ctrl+N";
-    QTest::newRow("F5") << "F5";
-    QTest::newRow("Ctrl+Q") << "Ctrl+Q";
+    QTest::addColumn<bool>("acts");
+    QTest::newRow("Ctrl+N") << "Ctrl+N" << false;
+    QTest::newRow("F5") << "F5" << false;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << true;
 }
 
 void TestFormInput::shortcutAfterVerdictWaits()
 {
     // A shortcut that the window system delivers right behind the click on
-    // OK, once a window manager has handed the focus back to the window, acts
-    // when the handler that showed the box has returned, never from inside it.
+    // OK, once a window manager has handed the focus back to the window, never
+    // acts from inside the handler that showed the box. A request to quit acts
+    // once that handler has returned; the rest was aimed at the finished board
+    // and acts on nothing.
     QFETCH(QString, input);
+    QFETCH(bool, acts);
     QPointer<QMessageBox> verdict;
+    bool shown = false;
     QTimer closer;
     connect(&closer, &QTimer::timeout, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -263,6 +199,7 @@ void TestFormInput::shortcutAfterVerdictWaits()
             return;
         }
         verdict = box;
+        shown = true;
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         queueClick(ok, ok->rect().center());
         QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
@@ -276,10 +213,13 @@ void TestFormInput::shortcutAfterVerdictWaits()
 
     m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
     for (int p = 0; p < 7; ++p)
-        playMatch(p, p + 1);
-    QTRY_VERIFY(actedInside + actedAfter > 0);
+        playMatch(*m_form, p, p + 1);
+    QTRY_VERIFY(shown);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_VERIFY(!m_form->platform().inputWaits());
+    QCoreApplication::processEvents();
     QCOMPARE(actedInside, 0);
-    QCOMPARE(actedAfter, 1);
+    QCOMPARE(actedAfter, acts ? 1 : 0);
     if (input != QLatin1String("Ctrl+Q"))
         QCOMPARE(ListBox1(*m_form)->count(), 0);
     QVERIFY(!m_form->puzzle().rankingDone());
@@ -298,7 +238,7 @@ void TestFormInput::hintWaitsForTheMatch()
         queueKey(m_form, QKeySequence(Qt::Key_H));
     };
     QTimer::singleShot(0, this, queueDuringMatch);
-    playMatch(0, 1);
+    playMatch(*m_form, 0, 1);
     QTRY_COMPARE(panel->text(),
         QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
                        "Try C against D."));
@@ -365,6 +305,8 @@ void TestFormInput::doubleClickPicksOnce()
         time += 1000;
     }
     QWindowSystemInterface::flushWindowSystemEvents();
+    // What waited for a match goes on over the next turns of the event loop.
+    QTRY_VERIFY(!m_form->platform().inputWaits());
 
     QStringList shown;
     for (int i = 0; i < ListBox1(*m_form)->count(); ++i)

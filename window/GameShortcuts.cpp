@@ -30,8 +30,7 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
     QObject::connect(shortcut(newKey), &QShortcut::activated, newPlayers, &QAbstractButton::click);
     QObject::connect(
         shortcut(startOverKey), &QShortcut::activated, startOver, &QAbstractButton::click);
-    QObject::connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)), &QShortcut::activated, window,
-        &QWidget::close);
+    QObject::connect(shortcut(quitKey()), &QShortcut::activated, window, &QWidget::close);
     // A capital H is the same letter.
     for (const QKeySequence &hintKey :
         {QKeySequence(Qt::Key_H), QKeySequence(Qt::SHIFT | Qt::Key_H)})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+
 #include <functional>
 
 class QAbstractButton;
@@ -12,3 +14,9 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
     const std::function<void()> &hint, const std::function<void()> &scores);
 // D and Shift+D call `toggle`, which opens or closes the "Known results" window.
 void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggle);
+
+// The key that closes the window, and so ends the program.
+inline QKeySequence quitKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_Q);
+}

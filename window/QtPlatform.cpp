@@ -1,7 +1,8 @@
 #include "QtPlatform.h"
 
 #include "ActionHold.h"
-#include "InputHold.h"
+#include "DestroyWatch.h"
+#include "GameShortcuts.h"
 #include "ModelView.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ unsigned clockSeed()
 } // namespace
 
 QtPlatform::QtPlatform(QWidget &window, ModelView &view)
-    : m_window(window), m_view(view), m_rng(clockSeed())
+    : m_window(window), m_view(view), m_rng(clockSeed()), m_input(window, quitKey())
 { }
 
 QtPlatform::~QtPlatform()
@@ -42,6 +43,8 @@ void QtPlatform::repaintPlayerRow(int row)
 
 void QtPlatform::processEvents()
 {
+    m_yielded = true;
+    m_input.wait();
     m_view.showModel();
     // Input waits until the handler is done; so do a screen reader's actions.
     const ActionHold hold;
@@ -61,6 +64,8 @@ void QtPlatform::setBusyCursor(bool busy)
 
 void QtPlatform::pause(int ms)
 {
+    m_yielded = true;
+    m_input.wait();
     QThread::msleep(static_cast<unsigned long>(m_pauseOverride.value_or(ms)));
 }
 
@@ -79,17 +84,29 @@ void QtPlatform::showMessage(const std::string &text)
     // Minimized, it would take the blocked window along; it has a fixed size.
     box.setWindowFlags(
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    box.winId(); // gives the box its window before it runs
-    // Input that reaches the window once the box has closed, but before exec()
-    // returns, would act on the finished board: it waits until the handler that
-    // showed the box has returned.
-    InputHold hold(box.windowHandle());
+    closeWhenDestroyed(&box);
+    m_yielded = true;
+    // Input made before the box appeared, and not handled yet, was aimed at a
+    // puzzle that is over: only a request to close the window counts.
+    m_input.hold();
+    m_input.drain();
+    m_closeAsked = m_input.asksToClose();
+    m_input.discard();
+    // Input that reaches the window once the box has closed, but before the
+    // handler that showed it returns and the new puzzle is drawn, acts on
+    // nothing but a request to close; the repeats of a key held down on the
+    // box act on nothing either.
+    m_input.hold(box.windowHandle());
+    m_heldKey = std::make_unique<HeldKeyDrop>(box.windowHandle());
     box.exec();
-    hold.release();
+    m_heldKey->drop();
+    m_input.hold();
     // The focus goes back to where it was, for the keyboard to carry on, even
     // where no window manager hands it back.
-    m_window.activateWindow();
+    if (!m_closeAsked)
+        m_window.activateWindow();
     m_messageClosed = true;
+    m_boxClosed = true;
 }
 
 void QtPlatform::randomize()
@@ -105,4 +122,23 @@ int QtPlatform::random(int n)
 bool QtPlatform::takeMessageClosed()
 {
     return std::exchange(m_messageClosed, false);
+}
+
+void QtPlatform::handlerReturned()
+{
+    if (std::exchange(m_yielded, false)) {
+        m_input.hold();
+        m_input.drain();
+    }
+    if (std::exchange(m_boxClosed, false)) {
+        m_input.drain();
+        m_closeAsked = m_closeAsked || m_input.asksToClose();
+        m_input.discard();
+    }
+    if (std::exchange(m_closeAsked, false)) {
+        m_input.discard();
+        m_window.close();
+        return;
+    }
+    m_input.release();
 }

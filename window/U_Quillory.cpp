@@ -2,6 +2,7 @@
 
 #include "AccessibleFactory.h"
 #include "ActionHold.h"
+#include "DestroyWatch.h"
 #include "FormAccessibility.h"
 #include "FormRecords.h"
 #include "GameShortcuts.h"
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -124,8 +126,13 @@ TForm1::TForm1(QWidget *parent)
             });
     }
 
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    // Centred on the screen; on one too small for it, the top-left corner
+    // (and so the title bar) stays on the screen, for the window to be moved.
+    if (QScreen *s = screen()) {
+        const QRect area = s->availableGeometry();
+        const QPoint centred = area.center() - rect().center();
+        move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
+    }
 }
 
 TForm1::~TForm1()
@@ -234,6 +241,7 @@ void TForm1::showEvent(QShowEvent *event)
     // the window system reports it.
     if (!m_shown) {
         m_shown = true;
+        closeWhenDestroyed(this);
         QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
     }
 }
@@ -297,11 +305,19 @@ void TForm1::PlayerGridClick(QObject *Sender)
     auto *grid = static_cast<StringGrid *>(Sender);
     m_puzzle.PlayerGridClick(grid == PlayerGrid1 ? 1 : 2, grid->Col());
     mirror();
-    // A pick that completes the ranking shows the verdict box. Closing it hands
-    // the focus back to this window, which is an activation: a new puzzle.
     if (m_platform.takeMessageClosed())
-        FormActivate();
+        verdictClosed();
     m_records->handlerDone();
+    m_platform.handlerReturned();
+}
+
+void TForm1::verdictClosed()
+{
+    // A pick that completes the ranking shows the verdict box. Closing it hands
+    // the focus back to this window, which is an activation: a new puzzle;
+    // unless input made before the box asked to close the window, which closes.
+    if (!m_platform.closeAsked())
+        FormActivate();
 }
 
 void TForm1::PlayerGridDrawCell(
@@ -347,6 +363,7 @@ void TForm1::SolveBtnClick()
     m_puzzle.SolveBtnClick();
     mirror();
     m_records->handlerDone();
+    m_platform.handlerReturned();
 }
 
 void TForm1::RankGridDrawCell(

@@ -93,6 +93,8 @@ private:
     QWidget *playerRow(int row) const override;
 
     void createControls();
+    // The one place where a closed verdict box leads on: a new puzzle.
+    void verdictClosed();
     void mirror();
     void mirrorLog();
     // Shows `note` in the status bar for as long as a hint lasts.
