@@ -8,12 +8,13 @@
 #include "GameShortcuts.h"
 #include "HintPanel.h"
 #include "KnownResultsWindow.h"
+#include "ProgramIcon.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
-#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,7 +77,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QStringLiteral("The Quillory"));
     // The icon theme's icon for the application id, as installed; from the build
     // tree, the program's own copy. The verdict box, a child, shows it too.
-    new WindowIcon(this, QStringLiteral(QUILLORY_APP_ID));
+    setWindowIcon(programIcon(QStringLiteral(QUILLORY_APP_ID)));
     // A fixed size: nothing to maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
