@@ -28,7 +28,7 @@ public:
     void processEvents() override { }
     void setBusyCursor(bool) override { }
     void pause(int) override { }
-    void showMessage(const std::string &) override { ++messages; }
+    void showMessage(const Verdict &) override { ++messages; }
     void randomize() override { }
     int random(int n) override { return int(m_rng() % unsigned(n)); }
 

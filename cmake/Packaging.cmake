@@ -31,7 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Qt's Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# The translations are built into the program; Qt's own for the same language
+# (the verdict box's button, the names of keys) come from qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(GNUInstallDirs)
 

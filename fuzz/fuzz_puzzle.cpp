@@ -9,6 +9,7 @@
 #include "Platform.h"
 #include "Puzzle.h"
 #include "PuzzleChecks.h"
+#include "Verdict.h"
 
 #include <array>
 #include <cstddef>
@@ -71,7 +72,7 @@ public:
         m_busy = busy;
     }
     void pause(int ms) override { CHECK(ms == 0 || ms == Puzzle::MatchPause); }
-    void showMessage(const std::string &text) override { messages.push_back(text); }
+    void showMessage(const Verdict &verdict) override { messages.push_back(verdict.text()); }
     void randomize() override { }
     int random(int n) override
     {

@@ -15,6 +15,8 @@ public:
     static inline const std::string CompleteText = "The ranking is complete.";
 
     explicit Hint(const Results &results);
+    // The hint once a ranking is finished: complete().
+    static Hint finished() { return Hint(); }
 
     // The orders of all eight players that agree with every result.
     static int fittingOrders(const Results &results);
@@ -33,6 +35,8 @@ public:
     std::string text() const;
 
 private:
+    Hint() : m_orders(1) { }
+
     int m_orders = 0;
     int m_first = -1;
     int m_second = -1;

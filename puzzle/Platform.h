@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+struct Verdict;
 
 // What the puzzle needs from the window system in the middle of a handler.
 // The window implements it; tests use a recording fake.
@@ -16,8 +16,8 @@ public:
     virtual void setBusyCursor(bool busy) = 0;
     // Block for `ms` milliseconds.
     virtual void pause(int ms) = 0;
-    // Modal message box with one OK button; a '\r' breaks the line. Returns when closed.
-    virtual void showMessage(const std::string &text) = 0;
+    // The verdict in a modal message box with one OK button. Returns when closed.
+    virtual void showMessage(const Verdict &verdict) = 0;
     // Seed the generator from the clock.
     virtual void randomize() = 0;
     // A uniform integer from 0 to n - 1.

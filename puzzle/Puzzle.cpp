@@ -1,6 +1,5 @@
 #include "Puzzle.h"
 
-#include "Hint.h"
 #include "Platform.h"
 #include "RankInference.h"
 
@@ -103,7 +102,7 @@ void Puzzle::PlayerGridClick(int playerRow, int col)
     const int loser = firstWins ? Pick2 : Pick1;
     const std::string W = letter(winner);
     const std::string L = letter(loser);
-    m_log.add("Match " + std::to_string(MatchCount) + ": Player " + W + " over Player " + L);
+    m_log.add({LogEntry::Kind::Match, MatchCount, winner, loser});
 
     m_platform.setBusyCursor(true);
     m_platform.processEvents();
@@ -140,13 +139,13 @@ void Puzzle::completeWhenFixed()
     }
 }
 
-std::string Puzzle::hintText() const
+Hint Puzzle::hint() const
 {
     // After a verdict or a solve the board holds a finished ranking, whatever
     // the results of the attempt say.
     if (RankingDone)
-        return Hint::CompleteText;
-    return Hint(m_results).text();
+        return Hint::finished();
+    return Hint(m_results);
 }
 
 void Puzzle::endGame(Outcome outcome)
@@ -164,15 +163,7 @@ Outcome Puzzle::verdictFor(int matches, int bestCount)
     return Outcome::UnderGoal;
 }
 
-std::string Puzzle::verdict() const
+Verdict Puzzle::verdict() const
 {
-    switch (verdictFor(MatchCount, BestCount)) {
-    case Outcome::Minimum:
-        return "Ranking complete with minimum # of Matches!\rGood job!!";
-    case Outcome::OverGoal:
-        return "OK, but I'm sure you can do better, try again";
-    default:
-        return "Ranking completed in under 20 gemaes\rBut I can do it in "
-            + std::to_string(BestCount) + "!";
-    }
+    return {verdictFor(MatchCount, BestCount), BestCount};
 }

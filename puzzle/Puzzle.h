@@ -2,9 +2,11 @@
 
 #include "Board.h"
 #include "GameRecord.h"
+#include "Hint.h"
 #include "MatchLog.h"
 #include "Opponent.h"
 #include "Results.h"
+#include "Verdict.h"
 
 #include <array>
 #include <functional>
@@ -58,7 +60,8 @@ public:
     Opponent opponent(int playerRow, int player) const;
     // What the results leave open and the match to play next, or that the
     // ranking is complete. Changes nothing.
-    std::string hintText() const;
+    Hint hint() const;
+    std::string hintText() const { return hint().text(); }
     std::string matchLabel() const { return std::to_string(MatchCount); }
 
     int pick1() const { return Pick1; }
@@ -113,7 +116,7 @@ private:
     void ShowList(const List &list, int k, int ms);
     void solveSilently();
     void completeWhenFixed();
-    std::string verdict() const;
+    Verdict verdict() const;
     void endGame(Outcome outcome);
 
     Platform &m_platform;

@@ -2,24 +2,6 @@
 #include "Platform.h"
 #include "Puzzle.h"
 
-#include <charconv>
-
-namespace {
-
-// "Match <n>:  Player <w> over  Player <l>", built in one allocation.
-std::string matchLine(int n, const std::string &w, const std::string &l)
-{
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    std::string line;
-    line.reserve(40 + w.size() + l.size());
-    line.append("Match ").append(digits, end).append(":  Player ").append(w);
-    line.append(" over ").append(" Player ").append(l);
-    return line;
-}
-
-} // namespace
-
 bool Puzzle::IsStronger(const std::string &x, const std::string &y) const
 {
     return Strength[x[0] - 'A'] > Strength[y[0] - 'A'];
@@ -36,17 +18,17 @@ void Puzzle::SolveBtnClick()
     for (int k = 0; k < 9; ++k)
         lists[k].push(std::string(1, char('A' + k)));
 
-    m_log.add("Form 4 sorted lists of 2 players each");
+    m_log.add({LogEntry::Kind::FormPairs});
     for (int k = 0; k < 4; ++k) {
         MergeLists(lists, 2 * k, 2 * k + 1);
         lists[k].assign(lists[8]);
     }
-    m_log.add("Form 2 sorted lists of 4 players each");
+    m_log.add({LogEntry::Kind::FormFours});
     for (int k = 0; k < 2; ++k) {
         MergeLists(lists, 2 * k, 2 * k + 1);
         lists[k].assign(lists[8]);
     }
-    m_log.add("Form final sorted list of 8 players");
+    m_log.add({LogEntry::Kind::FormFinal});
     MergeLists(lists, 0, 1);
     lists[0].assign(lists[8]);
     ShowList(lists[0], 0, 0);
@@ -63,7 +45,8 @@ void Puzzle::MergeLists(Lists &lists, int a, int b)
         ++MatchCount;
         List &winner = IsStronger(la.front(), lb.front()) ? la : lb;
         List &loser = &winner == &la ? lb : la;
-        m_log.add(matchLine(MatchCount, winner.front(), loser.front()));
+        m_log.add({LogEntry::Kind::SolverMatch, MatchCount, winner.front()[0] - 'A',
+            loser.front()[0] - 'A'});
         out.push(winner.front());
         winner.popFront();
         m_log.selectLast();

@@ -24,12 +24,17 @@ void RecordFigures::add(const GameRecord &record)
     ++programGames[record.bestCount];
 }
 
-std::string RecordFigures::average() const
+long long RecordFigures::averageTenths() const
 {
     if (finished == 0)
-        return "0.0";
-    // Tenths, rounded half up, in whole numbers: no locale and no binary fraction.
-    const long long tenths = (20 * totalMatches + finished) / (2LL * finished);
+        return 0;
+    // In whole numbers: no locale and no binary fraction.
+    return (20 * totalMatches + finished) / (2LL * finished);
+}
+
+std::string RecordFigures::average() const
+{
+    const long long tenths = averageTenths();
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 

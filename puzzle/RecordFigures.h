@@ -24,7 +24,9 @@ struct RecordFigures
     static RecordFigures of(const std::vector<GameRecord> &records);
     void add(const GameRecord &record);
 
-    // The mean matches of a finished game, to one decimal: "16.2".
+    // The mean matches of a finished game in tenths, rounded half up: 162.
+    long long averageTenths() const;
+    // The same to one decimal: "16.2".
     std::string average() const;
     // The figures as `quillory --statistics` prints them, a line each.
     std::string text() const;

@@ -257,16 +257,30 @@ int ResultsDiagram::crossings() const
     return count;
 }
 
-std::string ResultsDiagram::description(int player) const
+std::vector<int> ResultsDiagram::beats(int player) const
 {
-    std::vector<int> beats;
-    std::vector<int> beatenBy;
+    std::vector<int> losers;
     for (int q = 0; q < Players; ++q) {
         if (m_results.beats(player, q))
-            beats.push_back(q);
-        if (m_results.beats(q, player))
-            beatenBy.push_back(q);
+            losers.push_back(q);
     }
+    return losers;
+}
+
+std::vector<int> ResultsDiagram::beatenBy(int player) const
+{
+    std::vector<int> winners;
+    for (int q = 0; q < Players; ++q) {
+        if (m_results.beats(q, player))
+            winners.push_back(q);
+    }
+    return winners;
+}
+
+std::string ResultsDiagram::description(int player) const
+{
+    const std::vector<int> beats = this->beats(player);
+    const std::vector<int> beatenBy = this->beatenBy(player);
     if (beats.empty() && beatenBy.empty())
         return NoResultText;
     std::string text;

@@ -18,7 +18,6 @@ class ResultsDiagram
 {
 public:
     static constexpr int Players = Results::Players;
-    static inline const std::string CompleteText = "Ranking complete";
     static inline const std::string NoResultText = "no result yet";
 
     // How far a line's curve passes beside a node it does not join, in columns.
@@ -60,8 +59,11 @@ public:
     // Where a line's curve is at a row between its ends, as a column.
     double columnAt(const Line &line, double row) const;
 
-    // "beats B, C, F; beaten by A", as the results say taken together, or
-    // "no result yet".
+    // Whom a player beats and who beats it, as the results say taken
+    // together, A to H.
+    std::vector<int> beatenBy(int player) const;
+    std::vector<int> beats(int player) const;
+    // The same in words: "beats B, C, F; beaten by A", or "no result yet".
     std::string description(int player) const;
 
 private:

@@ -20,6 +20,9 @@ run_packages=(
     libqt6svg6
     # The window asks the X server whether its window is still there.
     libxcb1-dev
+    # The translations: Qt's Linguist tools build them; Qt's own (its buttons
+    # and key names) come from qt6-translations-l10n.
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 screenshot_packages=(xvfb xauth x11-utils imagemagick xdotool openbox)
 bench_packages=(libbenchmark-dev time xvfb xauth)

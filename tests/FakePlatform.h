@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform.h"
+#include "Verdict.h"
 
 #include <functional>
 #include <random>
@@ -44,8 +45,9 @@ public:
     }
     void setBusyCursor(bool busy) override { record(busy ? "busy on" : "busy off"); }
     void pause(int ms) override { record("pause " + std::to_string(ms)); }
-    void showMessage(const std::string &text) override
+    void showMessage(const Verdict &verdict) override
     {
+        const std::string text = verdict.text();
         record("message " + text);
         m_messages.push_back(text);
         if (auto hook = m_onMessage)

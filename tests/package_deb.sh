@@ -55,6 +55,10 @@ done
 recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//')
 grep -qx qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland"
 
+# Qt's own translations, for the window in the user's language.
+recommends=$(dpkg-deb -f "$deb" Recommends | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//')
+grep -qx qt6-translations-l10n <<<"$recommends" || fail "Recommends lacks qt6-translations-l10n"
+
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for f in \
     ./usr/games/quillory \

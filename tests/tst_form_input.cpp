@@ -117,8 +117,10 @@ void TestFormInput::inputDuringMatchWaits()
     QCOMPARE(gridRow(StringGrid3(*m_form)).mid(0, 2),
         aWins ? QStringList({"A", "B"}) : QStringList({"B", "A"}));
 
-    // Then the input acts, once.
+    // Then the input acts, once. A click's press and release go on in turns of
+    // their own: the press is counted, the release clicks the button.
     QTRY_COMPARE(actedAfter, 1);
+    QTRY_VERIFY(!m_form->platform().inputWaits());
     if (input == QLatin1String("Ctrl+Q")) {
         QVERIFY(!m_form->isVisible());
         QCOMPARE(ListBox1(*m_form)->count(), 1);

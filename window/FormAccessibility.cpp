@@ -1,6 +1,7 @@
 #include "FormAccessibility.h"
 
 #include "Puzzle.h"
+#include "PuzzleTexts.h"
 #include "StringGrid.h"
 
 #include <QLabel>
@@ -23,9 +24,9 @@ QString opponentText(Opponent opponent)
 {
     switch (opponent) {
     case Opponent::Known:
-        return QStringLiteral("result known");
+        return QCoreApplication::translate("FormAccessibility", "result known");
     case Opponent::Picked:
-        return QStringLiteral("already picked");
+        return QCoreApplication::translate("FormAccessibility", "already picked");
     case Opponent::Open:
         break;
     }
@@ -37,22 +38,21 @@ QString opponentText(Opponent opponent)
 FormAccessibility::FormAccessibility(const Controls &controls) : m_controls(controls)
 {
     const Controls &c = m_controls;
-    c.memo->setAccessibleName(QStringLiteral("Instructions"));
+    c.memo->setAccessibleName(tr("Instructions"));
     c.solve->setAccessibleDescription(
-        QStringLiteral("The program ranks the players itself and logs its matches"));
-    c.startOver->setAccessibleDescription(
-        QStringLiteral("Clears this attempt; the players keep their order"));
-    c.newPlayers->setAccessibleDescription(
-        QStringLiteral("Draws a new order of the players and starts again"));
-    c.log->setAccessibleName(QStringLiteral("Match log"));
+        tr("The program ranks the players itself and logs its matches"));
+    c.startOver->setAccessibleDescription(tr("Clears this attempt; the players keep their order"));
+    c.newPlayers->setAccessibleDescription(tr("Draws a new order of the players and starts again"));
+    c.log->setAccessibleName(tr("Match log"));
     for (int i = 0; i < 2; ++i) {
-        c.playerRows[i]->setAccessibleName(QStringLiteral("Player #%1").arg(i + 1));
+        c.playerRows[i]->setAccessibleName(tr("Player #%1").arg(PuzzleTexts::number(i + 1)));
         c.playerRowLabels[i]->setBuddy(c.playerRows[i]);
     }
     for (std::size_t r = 0; r < c.boardRows.size(); ++r)
-        c.boardRows[r]->setAccessibleName(QStringLiteral("Known ranks row %1").arg(r + 1));
-    c.matchCount->setAccessibleName(QStringLiteral("Matches played"));
-    c.statusBar->setAccessibleName(QStringLiteral("Credits"));
+        c.boardRows[r]->setAccessibleName(
+            tr("Known ranks row %1").arg(PuzzleTexts::number(int(r) + 1)));
+    c.matchCount->setAccessibleName(tr("Matches played"));
+    c.statusBar->setAccessibleName(tr("Credits"));
 }
 
 void FormAccessibility::describeState(const Puzzle &puzzle) const
@@ -63,9 +63,8 @@ void FormAccessibility::describeState(const Puzzle &puzzle) const
         const int row = i + 1;
         const int pick = puzzle.pick(row);
         describe(grid,
-            QStringLiteral("Current: %1. Picked: %2")
-                .arg(grid->Cells(grid->Col(), 0),
-                    pick < 0 ? QStringLiteral("none") : grid->Cells(pick, 0)));
+            tr("Current: %1. Picked: %2")
+                .arg(grid->Cells(grid->Col(), 0), pick < 0 ? tr("none") : grid->Cells(pick, 0)));
         // Why a cell is dimmed, if it is.
         for (int col = 0; col < Puzzle::Players; ++col)
             grid->setCellDescription(col, 0, opponentText(puzzle.opponent(row, col)));
@@ -79,15 +78,16 @@ void FormAccessibility::describeState(const Puzzle &puzzle) const
                 chain << cell;
         }
         describe(grid,
-            QStringLiteral("Row %1: %2")
-                .arg(r + 1)
-                .arg(chain.isEmpty() ? QStringLiteral("empty") : chain.join(QStringLiteral(", "))));
+            tr("Row %1: %2")
+                .arg(PuzzleTexts::number(int(r) + 1),
+                    chain.isEmpty() ? tr("empty") : chain.join(QStringLiteral(", "))));
     }
     // A label's accessible text is its name only, so the count goes here, with
     // the log's new line: a reader hears the match's result where it is, and
     // the focus stays with the keyboard.
     const QListWidgetItem *line = c.log->currentItem();
+    //: What a screen reader hears of the counter after a match: the count, then
+    //: the log's new line.
     describe(c.matchCount,
-        line ? QStringLiteral("%1. %2").arg(c.matchCount->text(), line->text())
-             : c.matchCount->text());
+        line ? tr("%1. %2").arg(c.matchCount->text(), line->text()) : c.matchCount->text());
 }

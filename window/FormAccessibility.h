@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -19,6 +20,8 @@ class StringGrid;
 // row's chain; the match count) are brought up to date by describeState().
 class FormAccessibility
 {
+    Q_DECLARE_TR_FUNCTIONS(FormAccessibility)
+
 public:
     // The controls it names, as the form hands them over.
     struct Controls

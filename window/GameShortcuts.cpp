@@ -1,6 +1,7 @@
 #include "GameShortcuts.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QString>
@@ -38,10 +39,13 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
     QObject::connect(
         shortcut(QKeySequence(Qt::CTRL | Qt::Key_H)), &QShortcut::activated, window, scores);
 
-    newPlayers->setToolTip(
-        QStringLiteral("Draw new players (%1)").arg(newKey.toString(QKeySequence::NativeText)));
-    startOver->setToolTip(QStringLiteral("Start over with the same players (%1)")
-                              .arg(startOverKey.toString(QKeySequence::NativeText)));
+    //: %1 is the shortcut, as in "Ctrl+N".
+    newPlayers->setToolTip(QCoreApplication::translate("GameShortcuts", "Draw new players (%1)")
+                               .arg(newKey.toString(QKeySequence::NativeText)));
+    //: %1 is the shortcut, as in "F5".
+    startOver->setToolTip(
+        QCoreApplication::translate("GameShortcuts", "Start over with the same players (%1)")
+            .arg(startOverKey.toString(QKeySequence::NativeText)));
 }
 
 void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggle)

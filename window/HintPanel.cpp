@@ -5,7 +5,7 @@ HintPanel::HintPanel(const QString &credit, QWidget *parent)
 {
     setObjectName(QStringLiteral("CreditPanel"));
     setAlignment(Qt::AlignCenter);
-    setToolTip(QStringLiteral("H shows a hint here"));
+    setToolTip(tr("H shows a hint here"));
     m_timer.setSingleShot(true);
     m_timer.setInterval(HintMs);
     connect(&m_timer, &QTimer::timeout, this, &HintPanel::clearHint);

@@ -8,6 +8,8 @@
 // A screen reader hears the change, as the panel's text is its name.
 class HintPanel : public QLabel
 {
+    Q_OBJECT
+
 public:
     static constexpr int HintMs = 10000;
 

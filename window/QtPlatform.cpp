@@ -4,6 +4,7 @@
 #include "DestroyWatch.h"
 #include "GameShortcuts.h"
 #include "ModelView.h"
+#include "PuzzleTexts.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -69,12 +70,11 @@ void QtPlatform::pause(int ms)
     QThread::msleep(static_cast<unsigned long>(m_pauseOverride.value_or(ms)));
 }
 
-void QtPlatform::showMessage(const std::string &text)
+void QtPlatform::showMessage(const Verdict &verdict)
 {
     m_view.showModel();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-        QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok,
-        &m_window);
+        PuzzleTexts::verdict(verdict), QMessageBox::Ok, &m_window);
     box.setTextFormat(Qt::PlainText);
     // A screen reader announces an alert by its name (the title) and description.
     box.setAccessibleDescription(box.text());

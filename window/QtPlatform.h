@@ -34,7 +34,7 @@ public:
     // Blocks; input meanwhile waits until the running handler has returned.
     void setBusyCursor(bool busy) override;
     void pause(int ms) override;
-    void showMessage(const std::string &text) override;
+    void showMessage(const Verdict &verdict) override;
     void randomize() override;
     int random(int n) override;
 

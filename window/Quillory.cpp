@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Translations.h"
 #include "U_Quillory.h"
 
 #include <QApplication>
@@ -17,8 +18,9 @@ int main(int argc, char *argv[])
         return *status;
 
     QApplication app(argc, argv);
+    installTranslations();
     // Titles the verdict box; equal to the caption, so the window title stays as it is.
-    QApplication::setApplicationDisplayName(QStringLiteral("The Quillory"));
+    QApplication::setApplicationDisplayName(TForm1::tr("The Quillory"));
     // Lets desktop shells match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORY_APP_ID));
     TForm1 form;

@@ -9,6 +9,7 @@
 #include "HintPanel.h"
 #include "KnownResultsWindow.h"
 #include "ProgramIcon.h"
+#include "PuzzleTexts.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
@@ -28,7 +29,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -39,21 +39,6 @@ constexpr int ClientWidth = 632;
 constexpr int ClientHeight = 448;
 constexpr int LogItemHeight = 14;
 constexpr int FocusRingWidth = 2;
-
-const QStringList MemoLines = {
-    QStringLiteral("8 tennis players must be ranked playing less than "),
-    QStringLiteral("20 matches.  You may assume that  if player A "),
-    QStringLiteral("defeats player B and player B defeats player C, "),
-    QStringLiteral("then player A would defeat player C even though "),
-    QStringLiteral("they do not actually play the match. "),
-    QString(),
-    QStringLiteral("Select a player from each row below to define "),
-    QStringLiteral("each match.   The grids at right will display partial "),
-    QStringLiteral("rankings based on matches played"),
-};
-
-const QString Credit = QStringLiteral(
-    "The Quillory  \u00b7  rank eight players in under 20 matches  \u00b7  H for a hint");
 
 QFont arial(int pixelSize)
 {
@@ -74,7 +59,7 @@ TForm1::TForm1(QWidget *parent)
     // Before the first accessible event, which fixes the window's interface.
     installAccessibleFactory();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("The Quillory"));
+    setWindowTitle(tr("The Quillory"));
     // The icon theme's icon for the application id, as installed; from the build
     // tree, the program's own copy. The verdict box, a child, shows it too.
     setWindowIcon(programIcon(QStringLiteral(QUILLORY_APP_ID)));
@@ -167,18 +152,29 @@ void TForm1::createControls()
         return g;
     };
 
-    Label1 = label("Label1", QStringLiteral("VS."), 184, 200, 19);
-    Label2 = label("Label2", QStringLiteral("Known Ranks "), 352, 24, 0);
-    Label3 = label("Label3", QStringLiteral("High to low"), 496, 24, 0);
-    Label4 = label("Label4", QStringLiteral("Player #1"), 16, 176, 13);
-    Label5 = label("Label5", QStringLiteral("Player #2"), 16, 232, 13);
-    MatchLbl = label("MatchLbl", QStringLiteral("0"), 248, 278, 19);
-    Label7 = label("Label7", QStringLiteral("Matches"), 278, 280, 16);
+    Label1 = label("Label1", tr("VS."), 184, 200, 19);
+    //: Over the board of partial rankings, followed by "High to low".
+    Label2 = label("Label2", tr("Known Ranks "), 352, 24, 0);
+    Label3 = label("Label3", tr("High to low"), 496, 24, 0);
+    Label4 = label("Label4", tr("Player #1"), 16, 176, 13);
+    Label5 = label("Label5", tr("Player #2"), 16, 232, 13);
+    MatchLbl = label("MatchLbl", PuzzleTexts::number(0), 248, 278, 19);
+    //: After the count of matches played.
+    Label7 = label("Label7", tr("Matches"), 278, 280, 16);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 16, 289, 137);
-    Memo1->setPlainText(MemoLines.join(QLatin1Char('\n')));
+    //: The instructions: nine lines in a box 289 pixels wide. Keep the lines short.
+    Memo1->setPlainText(tr("8 tennis players must be ranked playing less than \n"
+                           "20 matches.  You may assume that  if player A \n"
+                           "defeats player B and player B defeats player C, \n"
+                           "then player A would defeat player C even though \n"
+                           "they do not actually play the match. \n"
+                           "\n"
+                           "Select a player from each row below to define \n"
+                           "each match.   The grids at right will display partial \n"
+                           "rankings based on matches played"));
     Memo1->setReadOnly(true);
     Memo1->setTabChangesFocus(true);
     QPalette memo = Memo1->palette();
@@ -186,9 +182,10 @@ void TForm1::createControls()
     memo.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(memo);
 
-    SolveBtn = button("SolveBtn", QStringLiteral("Solve"), 248, 320);
+    //: The buttons are 89 pixels wide.
+    SolveBtn = button("SolveBtn", tr("Solve"), 248, 320);
     // No key: it would give the attempt away.
-    SolveBtn->setToolTip(QStringLiteral("Let the program rank the players by merge sort"));
+    SolveBtn->setToolTip(tr("Let the program rank the players by merge sort"));
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -206,14 +203,16 @@ void TForm1::createControls()
     StringGrid9 = grid("StringGrid9", 359, 329);
     StringGrid10 = grid("StringGrid10", 359, 376);
 
-    RestartBtn = button("RestartBtn", QStringLiteral("Start over"), 248, 352);
-    NewBtn = button("NewBtn", QStringLiteral("New  players"), 248, 384);
+    RestartBtn = button("RestartBtn", tr("Start over"), 248, 352);
+    NewBtn = button("NewBtn", tr("New  players"), 248, 384);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 429, ClientWidth, 19);
-    m_hintPanel = new HintPanel(Credit, StatusBar1);
+    m_hintPanel = new HintPanel(
+        tr("The Quillory  \u00b7  rank eight players in under 20 matches  \u00b7  H for a hint"),
+        StatusBar1);
     StatusBar1->addWidget(m_hintPanel, 1);
 
     QWidget *tabOrder[] = {Memo1, SolveBtn, ListBox1, PlayerGrid1, PlayerGrid2, StringGrid3,
@@ -377,7 +376,7 @@ void TForm1::RankGridDrawCell(
 
 void TForm1::showHint()
 {
-    showNote(QString::fromStdString(m_puzzle.hintText()));
+    showNote(PuzzleTexts::hint(m_puzzle.hint()));
 }
 
 void TForm1::showNote(const QString &note)
@@ -403,7 +402,7 @@ void TForm1::mirror()
         grid->setSelectedCol(m_puzzle.pick(row));
         grid->update(); // the bold pick may have moved
     }
-    const QString count = QString::fromStdString(m_puzzle.matchLabel());
+    const QString count = PuzzleTexts::number(m_puzzle.matchCount());
     if (MatchLbl->text() != count) {
         MatchLbl->setText(count);
         MatchLbl->adjustSize();
@@ -416,15 +415,15 @@ void TForm1::mirror()
 void TForm1::mirrorLog()
 {
     const MatchLog &log = m_puzzle.log();
-    const auto &lines = log.lines();
+    const auto &entries = log.entries();
     bool prefix = ListBox1->count() <= log.count();
     for (int i = 0; prefix && i < ListBox1->count(); ++i)
-        prefix = ListBox1->item(i)->text() == QString::fromStdString(lines[i]);
+        prefix = ListBox1->item(i)->text() == PuzzleTexts::logLine(entries[i]);
     const bool changed = !prefix || ListBox1->count() < log.count();
     if (!prefix)
         ListBox1->clear();
     for (int i = ListBox1->count(); i < log.count(); ++i) {
-        auto *item = new QListWidgetItem(QString::fromStdString(lines[i]), ListBox1);
+        auto *item = new QListWidgetItem(PuzzleTexts::logLine(entries[i]), ListBox1);
         item->setSizeHint(QSize(0, LogItemHeight));
     }
     // The list lays out its items on a timer; do it now, so that a single pass

@@ -14,7 +14,7 @@ public:
     void processEvents() override { }
     void setBusyCursor(bool) override { }
     void pause(int) override { }
-    void showMessage(const std::string &) override { }
+    void showMessage(const Verdict &) override { }
     void randomize() override { }
     int random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
 

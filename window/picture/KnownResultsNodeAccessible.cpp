@@ -1,5 +1,7 @@
 #include "KnownResultsNodeAccessible.h"
 
+#include "PuzzleTexts.h"
+
 #include "KnownResultsWindow.h"
 
 #include <QWindow>
@@ -25,7 +27,7 @@ QString KnownResultsNodeAccessible::text(QAccessible::Text type) const
     if (type == QAccessible::Name)
         return QString(QChar(u'A' + m_player));
     if (type == QAccessible::Description)
-        return QString::fromStdString(m_window->diagram().description(m_player));
+        return PuzzleTexts::nodeDescription(m_window->diagram(), m_player);
     return QString();
 }
 

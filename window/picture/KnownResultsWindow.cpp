@@ -25,7 +25,6 @@ constexpr qreal NodeRadius = 0.32;
 constexpr qreal CaptionRows = 0.6;
 // Of a column's width.
 constexpr qreal MaxRowHeight = 1.5;
-const QString NoResultCaption = QStringLiteral("No result yet");
 
 } // namespace
 
@@ -34,8 +33,8 @@ KnownResultsWindow::KnownResultsWindow(QWidget *mainWindow) : QFrame(mainWindow,
     // Before the first accessible event, which fixes the window's interface.
     installKnownResultsAccessible();
     setObjectName(QStringLiteral("KnownResults"));
-    setWindowTitle(Title);
-    setAccessibleName(Title);
+    setWindowTitle(tr("Known results"));
+    setAccessibleName(windowTitle());
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
     setMinimumSize(160, 160);
@@ -132,8 +131,8 @@ QRectF KnownResultsWindow::nodeRect(int player) const
 QString KnownResultsWindow::caption() const
 {
     if (m_diagram.complete())
-        return QString::fromStdString(ResultsDiagram::CompleteText);
-    return m_diagram.apart().empty() ? QString() : NoResultCaption;
+        return tr("Ranking complete");
+    return m_diagram.apart().empty() ? QString() : tr("No result yet");
 }
 
 QRectF KnownResultsWindow::captionRect() const

@@ -25,8 +25,6 @@ class KnownResultsWindow : public QFrame
     Q_OBJECT
 
 public:
-    static inline const QString Title = QStringLiteral("Known results");
-
     explicit KnownResultsWindow(QWidget *mainWindow);
 
     // Shows what the puzzle's attempt has shown and its picks.

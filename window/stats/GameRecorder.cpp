@@ -1,5 +1,7 @@
 #include "GameRecorder.h"
 
+#include "PuzzleTexts.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -12,19 +14,18 @@ RecordFile::Contents GameRecorder::read()
 {
     RecordFile::Contents contents = m_file.read();
     QString note;
+    const QString count = PuzzleTexts::number(contents.damaged);
+    const bool one = contents.damaged == 1;
     if (contents.damaged > 0 && contents.error.isEmpty()) {
-        note = QStringLiteral("%1 damaged %2 of %3 set aside in %4.")
-                   .arg(contents.damaged)
-                   .arg(contents.damaged == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
-                   .arg(QFileInfo(m_file.path()).fileName(),
-                       QFileInfo(m_file.damagedPath()).fileName());
+        const QString from = QFileInfo(m_file.path()).fileName();
+        const QString to = QFileInfo(m_file.damagedPath()).fileName();
+        note = one ? tr("%1 damaged line of %2 set aside in %3.").arg(count, from, to)
+                   : tr("%1 damaged lines of %2 set aside in %3.").arg(count, from, to);
     } else if (contents.damaged > 0) {
-        note = QStringLiteral("%1 damaged %2 of the records skipped: %3.")
-                   .arg(contents.damaged)
-                   .arg(contents.damaged == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
-                   .arg(contents.error);
+        note = one ? tr("%1 damaged line of the records skipped: %2.").arg(count, contents.error)
+                   : tr("%1 damaged lines of the records skipped: %2.").arg(count, contents.error);
     } else if (!contents.error.isEmpty()) {
-        note = QStringLiteral("Records not read: %1.").arg(contents.error);
+        note = tr("Records not read: %1.").arg(contents.error);
     }
     if (!note.isEmpty()) {
         std::fprintf(stderr, "quillory: %s\n", qPrintable(note));
@@ -40,10 +41,10 @@ QString GameRecorder::record(GameRecord game)
                     .toStdString();
     QString note;
     if (const QString why = m_file.append(game); !why.isEmpty()) {
-        note = QStringLiteral("Game not recorded: %1.").arg(why);
+        note = tr("Game not recorded: %1.").arg(why);
     } else if (game.finished()) {
         // Read back, with the games other instances have added meanwhile.
-        note = QString::fromStdString(RecordFigures::of(read().records).gameLine(game));
+        note = PuzzleTexts::gameLine(RecordFigures::of(read().records), game);
     }
     const QString damage = takeNote();
     if (damage.isEmpty())

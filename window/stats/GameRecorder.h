@@ -3,6 +3,7 @@
 #include "RecordFigures.h"
 #include "RecordFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // Keeps the games the puzzle ends in a RecordFile and words what became of
@@ -11,6 +12,8 @@
 // reported once, on stderr at once and in the next note.
 class GameRecorder
 {
+    Q_DECLARE_TR_FUNCTIONS(GameRecorder)
+
 public:
     explicit GameRecorder(const RecordFile &file = RecordFile());
 

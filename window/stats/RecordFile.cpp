@@ -1,5 +1,7 @@
 #include "RecordFile.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -33,10 +35,11 @@ QString makeFolder(const QString &folder)
     if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
         return {};
     if (QFileInfo::exists(folder))
-        return QStringLiteral("%1 is not a folder").arg(folder);
+        return QCoreApplication::translate("RecordFile", "%1 is not a folder").arg(folder);
     // Once more by hand, for the system's reason.
     const int error = ::mkdir(QFile::encodeName(folder).constData(), 0755) == 0 ? 0 : errno;
-    return QStringLiteral("cannot create %1: %2").arg(folder, systemError(error ? error : EACCES));
+    return QCoreApplication::translate("RecordFile", "cannot create %1: %2")
+        .arg(folder, systemError(error ? error : EACCES));
 }
 
 // An exclusive lock on a file beside the records, held while it lives. The
@@ -49,17 +52,21 @@ public:
     {
         m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (m_fd < 0) {
-            m_error = QStringLiteral("cannot create %1: %2").arg(path, systemError(errno));
+            m_error = QCoreApplication::translate("RecordFile", "cannot create %1: %2")
+                          .arg(path, systemError(errno));
             return;
         }
         QDeadlineTimer deadline(LockWaitMs);
         while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR) {
-                m_error = QStringLiteral("cannot lock %1: %2").arg(path, systemError(errno));
+                m_error = QCoreApplication::translate("RecordFile", "cannot lock %1: %2")
+                              .arg(path, systemError(errno));
                 return;
             }
             if (deadline.hasExpired()) {
-                m_error = QStringLiteral("%1 stayed locked by another instance").arg(path);
+                m_error = QCoreApplication::translate(
+                    "RecordFile", "%1 stayed locked by another instance")
+                              .arg(path);
                 return;
             }
             ::usleep(2000);
@@ -90,7 +97,8 @@ QString appendWhole(const QString &path, const std::string &bytes, bool withHead
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
-        return QStringLiteral("cannot write %1: %2").arg(path, systemError(errno));
+        return QCoreApplication::translate("RecordFile", "cannot write %1: %2")
+            .arg(path, systemError(errno));
     struct stat info
     { };
     off_t size = 0;
@@ -112,8 +120,9 @@ QString appendWhole(const QString &path, const std::string &bytes, bool withHead
     QString why;
     if (written != ssize_t(whole.size())) {
         if (written > 0 && ::ftruncate(fd, size) != 0)
-            why = QStringLiteral(" (and a part of a line is left at its end)");
-        why.prepend(QStringLiteral("cannot write %1: %2")
+            why = QCoreApplication::translate(
+                "RecordFile", " (and a part of a line is left at its end)");
+        why.prepend(QCoreApplication::translate("RecordFile", "cannot write %1: %2")
                         .arg(path, systemError(written < 0 ? error : ENOSPC)));
     } else {
         ::fdatasync(fd);
@@ -190,7 +199,8 @@ RecordFile::Contents RecordFile::read() const
     if (!info.exists())
         return contents;
     if (!info.isFile()) {
-        contents.error = QStringLiteral("%1 is not a plain file").arg(path());
+        contents.error
+            = QCoreApplication::translate("RecordFile", "%1 is not a plain file").arg(path());
         return contents;
     }
     // The lock keeps a writer from appending between the read and a repair;
@@ -198,7 +208,8 @@ RecordFile::Contents RecordFile::read() const
     const FileLock lock(lockPath());
     QFile file(path());
     if (!file.open(QIODevice::ReadOnly)) {
-        contents.error = QStringLiteral("cannot read %1: %2").arg(path(), file.errorString());
+        contents.error = QCoreApplication::translate("RecordFile", "cannot read %1: %2")
+                             .arg(path(), file.errorString());
         return contents;
     }
     const QByteArray bytes = file.readAll();
@@ -226,8 +237,8 @@ RecordFile::Contents RecordFile::read() const
     if (!repaired.open(QIODevice::WriteOnly)
         || repaired.write(text.data(), qint64(text.size())) != qint64(text.size())
         || !repaired.commit())
-        contents.error
-            = QStringLiteral("cannot rewrite %1: %2").arg(path(), repaired.errorString());
+        contents.error = QCoreApplication::translate("RecordFile", "cannot rewrite %1: %2")
+                             .arg(path(), repaired.errorString());
     return contents;
 }
 
@@ -254,7 +265,8 @@ QString RecordFile::moveAside(QString *movedTo) const
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = m_folder + QStringLiteral("/games-%1-%2.tsv").arg(stamp).arg(n);
     if (::rename(QFile::encodeName(path()).constData(), QFile::encodeName(target).constData()) != 0)
-        return QStringLiteral("cannot rename %1: %2").arg(path(), systemError(errno));
+        return QCoreApplication::translate("RecordFile", "cannot rename %1: %2")
+            .arg(path(), systemError(errno));
     if (movedTo)
         *movedTo = target;
     return {};

@@ -1,5 +1,7 @@
 #include "RecordsChart.h"
 
+#include "PuzzleTexts.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
@@ -26,7 +28,7 @@ int countIn(const std::map<int, int> &counts, int matches)
 RecordsChart::RecordsChart(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RecordsChart"));
-    setAccessibleName(QStringLiteral("Matches per game"));
+    setAccessibleName(tr("Matches per game"));
     setMinimumHeight(160);
     setCounts({}, {});
 }
@@ -64,16 +66,15 @@ QColor RecordsChart::colour(Series series)
 QString RecordsChart::description() const
 {
     if (m_last < m_first)
-        return QStringLiteral("No finished games yet.");
+        return tr("No finished games yet.");
     QStringList parts;
     for (int m = m_first; m <= m_last; ++m) {
         const int player = count(Series::Player, m);
         const int program = count(Series::Program, m);
         if (player || program) {
-            parts << QStringLiteral("%1 matches: %2 of your games, %3 of the program's.")
-                         .arg(m)
-                         .arg(player)
-                         .arg(program);
+            parts << tr("%1 matches: %2 of your games, %3 of the program's.")
+                         .arg(PuzzleTexts::number(m), PuzzleTexts::number(player),
+                             PuzzleTexts::number(program));
         }
     }
     return parts.join(QLatin1Char(' '));
@@ -126,8 +127,8 @@ void RecordsChart::paintEvent(QPaintEvent *)
 
     // The legend: a swatch and a name for each series.
     int x = Margin;
-    for (auto [series, name] : {std::pair {Series::Player, QStringLiteral("Your games")},
-             std::pair {Series::Program, QStringLiteral("The program's counts")}}) {
+    for (auto [series, name] : {std::pair {Series::Player, tr("Your games")},
+             std::pair {Series::Program, tr("The program's counts")}}) {
         painter.fillRect(QRect(x, Margin + 4, 12, 12), colour(series));
         x += 16;
         painter.drawText(QRect(x, Margin, metrics.horizontalAdvance(name) + 4, LegendHeight - 4),
@@ -135,7 +136,7 @@ void RecordsChart::paintEvent(QPaintEvent *)
         x += metrics.horizontalAdvance(name) + 16;
     }
     if (m_last < m_first) {
-        painter.drawText(area, Qt::AlignCenter, QStringLiteral("No finished games yet"));
+        painter.drawText(area, Qt::AlignCenter, tr("No finished games yet"));
         return;
     }
     painter.fillRect(
@@ -147,9 +148,9 @@ void RecordsChart::paintEvent(QPaintEvent *)
                 continue;
             painter.fillRect(b, colour(series));
             painter.drawText(QRect(b.left() - 4, b.top() - CountHeight, b.width() + 8, CountHeight),
-                Qt::AlignHCenter | Qt::AlignBottom, QString::number(count(series, m)));
+                Qt::AlignHCenter | Qt::AlignBottom, PuzzleTexts::number(count(series, m)));
         }
         painter.drawText(QRect(slotLeft(m) - Gap / 2, area.bottom() + 3, slotWidth(), AxisHeight),
-            Qt::AlignHCenter | Qt::AlignTop, QString::number(m));
+            Qt::AlignHCenter | Qt::AlignTop, PuzzleTexts::number(m));
     }
 }

@@ -16,6 +16,8 @@ class QPaintEvent;
 // counts as the chart's description.
 class RecordsChart : public QWidget
 {
+    Q_OBJECT
+
 public:
     enum class Series { Player, Program };
 

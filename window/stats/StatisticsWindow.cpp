@@ -1,6 +1,7 @@
 #include "StatisticsWindow.h"
 
 #include "GameRecorder.h"
+#include "PuzzleTexts.h"
 #include "RecordsChart.h"
 
 #include <QDialogButtonBox>
@@ -15,7 +16,7 @@ StatisticsWindow::StatisticsWindow(GameRecorder &recorder, QWidget *parent)
     : QDialog(parent), m_recorder(recorder)
 {
     setObjectName(QStringLiteral("StatisticsWindow"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     auto *layout = new QVBoxLayout(this);
     m_figures = new QVBoxLayout;
     layout->addLayout(m_figures);
@@ -23,9 +24,9 @@ StatisticsWindow::StatisticsWindow(GameRecorder &recorder, QWidget *parent)
     layout->addWidget(m_chart, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_reset = buttons->addButton(QStringLiteral("Reset..."), QDialogButtonBox::ResetRole);
+    m_reset = buttons->addButton(tr("Reset..."), QDialogButtonBox::ResetRole);
     m_reset->setObjectName(QStringLiteral("ResetBtn"));
-    m_reset->setToolTip(QStringLiteral("Start the records afresh; the old file is kept beside"));
+    m_reset->setToolTip(tr("Start the records afresh; the old file is kept beside"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::reset);
     layout->addWidget(buttons);
@@ -35,8 +36,7 @@ StatisticsWindow::StatisticsWindow(GameRecorder &recorder, QWidget *parent)
 void StatisticsWindow::refresh()
 {
     const RecordFigures figures = m_recorder.figures();
-    const QStringList lines
-        = QString::fromStdString(figures.text()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = PuzzleTexts::figureLines(figures);
     while (m_lines.size() < std::size_t(lines.size())) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Figure%1").arg(m_lines.size() + 1));
@@ -56,15 +56,14 @@ void StatisticsWindow::refresh()
 void StatisticsWindow::reset()
 {
     const QString path = m_recorder.file().path();
-    const auto answer = QMessageBox::question(this, QStringLiteral("Reset the statistics"),
-        QStringLiteral("Start the records afresh? The games so far stay in a file beside %1.")
-            .arg(path),
+    const auto answer = QMessageBox::question(this, tr("Reset the statistics"),
+        tr("Start the records afresh? The games so far stay in a file beside %1.").arg(path),
         QMessageBox::Reset | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Reset)
         return;
     QString movedTo;
     if (const QString why = m_recorder.file().moveAside(&movedTo); !why.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Reset the statistics"),
-            QStringLiteral("The records were not reset: %1.").arg(why));
+        QMessageBox::warning(
+            this, tr("Reset the statistics"), tr("The records were not reset: %1.").arg(why));
     refresh();
 }

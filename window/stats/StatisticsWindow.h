@@ -16,6 +16,8 @@ class RecordsChart;
 // the file aside: the figures start afresh and nothing is deleted.
 class StatisticsWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     StatisticsWindow(GameRecorder &recorder, QWidget *parent);
 

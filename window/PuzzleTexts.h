@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class Hint;
+class ResultsDiagram;
+struct GameRecord;
+struct LogEntry;
+struct RecordFigures;
+struct Verdict;
+
+// The puzzle's texts in the user's language, written from the parts the puzzle
+// gives beside its English: with no translation loaded each one equals the
+// puzzle's English text, and numbers follow the default locale.
+class PuzzleTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PuzzleTexts)
+
+public:
+    static QString logLine(const LogEntry &entry);
+    // Its lines joined by '\n'.
+    static QString verdict(const Verdict &verdict);
+    static QString hint(const Hint &hint);
+    // What a node of the results diagram says of its player.
+    static QString nodeDescription(const ResultsDiagram &diagram, int player);
+    // The status bar's line on `last`, the latest finished game in `figures`.
+    static QString gameLine(const RecordFigures &figures, const GameRecord &last);
+    // The figures of the records, a line each.
+    static QStringList figureLines(const RecordFigures &figures);
+    // A number as the texts write it, in the number locale.
+    static QString number(int n);
+    // A number given in tenths, with one decimal: "16.2".
+    static QString tenths(long long tenths);
+    // The C locale (the English texts' own figures) until a translation sets the user's.
+    static void setNumberLocale(const QLocale &locale);
+};
