@@ -1,6 +1,9 @@
-// Start-up of the real window: construct and show TForm1, quit after its first
-// paint. Timed against startup_bare by bench/startup.sh.
+// Start-up of the real window: what the program's main does once its command
+// line has passed (the translations, the names the desktop goes by, the
+// window), quitting after the window's first paint. Timed against
+// startup_bare and startup_label by bench/startup.sh.
 #include "FirstPaintQuit.h"
+#include "Translations.h"
 #include "U_Quillory.h"
 
 #include <QApplication>
@@ -8,6 +11,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installTranslations();
+    QApplication::setApplicationDisplayName(TForm1::tr("The Quillory"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUILLORY_APP_ID));
     TForm1 form;
     FirstPaintQuit quit(&form);
     form.show();

@@ -8,6 +8,7 @@
 #include "GameShortcuts.h"
 #include "HintPanel.h"
 #include "KnownResultsWindow.h"
+#include "ProgramIcon.h"
 #include "PuzzleTexts.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
@@ -58,10 +59,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(tr("The Quillory"));
     // The icon theme's icon for the application id, as installed; from the build
     // tree, the program's own copy. The verdict box, a child, shows it too.
-    QIcon ownIcon;
-    for (int size : {16, 32, 48, 64, 128})
-        ownIcon.addFile(QStringLiteral(":/icons/quillory-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILLORY_APP_ID), ownIcon));
+    setWindowIcon(programIcon(QStringLiteral(QUILLORY_APP_ID)));
     // A fixed size: nothing to maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -1,0 +1,8 @@
+#pragma once
+
+class QIcon;
+class QString;
+
+// The icon theme's icon of `name`, or the program's own when the theme has none
+// (as run from the build tree).
+QIcon programIcon(const QString &name);
