@@ -117,8 +117,9 @@ void Puzzle::PlayerGridClick(int playerRow, int col)
 
     if (!m_board.isComplete())
         return;
-    endGame(verdictFor(MatchCount, BestCount));
-    m_platform.showMessage(verdict());
+    const Verdict v = verdict();
+    endGame(v.outcome);
+    m_platform.showMessage(v);
     RankingDone = true;
 }
 

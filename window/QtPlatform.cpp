@@ -131,7 +131,6 @@ void QtPlatform::handlerReturned()
         m_input.drain();
     }
     if (std::exchange(m_boxClosed, false)) {
-        m_input.drain();
         m_closeAsked = m_closeAsked || m_input.asksToClose();
         m_input.discard();
     }

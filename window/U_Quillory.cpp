@@ -81,9 +81,8 @@ TForm1::TForm1(QWidget *parent)
         connect(button, &QPushButton::clicked, this, [this, handler = clicked] {
             ActionHold::runOrWait(this, [this, handler] { (this->*handler)(); });
         });
-    }
-    for (QPushButton *button : {SolveBtn, RestartBtn, NewBtn})
         button->installEventFilter(this);
+    }
     addGameShortcuts(
         this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_knownResults = new KnownResultsWindow(this);
@@ -304,8 +303,7 @@ void TForm1::PlayerGridClick(QObject *Sender)
     mirror();
     if (m_platform.takeMessageClosed())
         verdictClosed();
-    m_records->handlerDone();
-    m_platform.handlerReturned();
+    handlerReturned();
 }
 
 void TForm1::verdictClosed()
@@ -339,6 +337,12 @@ void TForm1::SolveBtnClick()
 {
     m_puzzle.SolveBtnClick();
     mirror();
+    handlerReturned();
+}
+
+void TForm1::handlerReturned()
+{
+    // The game that ended is told of before the input that waited goes on.
     m_records->handlerDone();
     m_platform.handlerReturned();
 }

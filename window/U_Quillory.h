@@ -95,6 +95,8 @@ private:
     void createControls();
     // The one place where a closed verdict box leads on: a new puzzle.
     void verdictClosed();
+    // After a pick or Solve: records the game that ended, then hands on waiting input.
+    void handlerReturned();
     void mirror();
     void mirrorLog();
     // Shows `note` in the status bar for as long as a hint lasts.
