@@ -18,6 +18,8 @@ run_packages=(
     qt6-base-dev fonts-liberation
     # The SVG icon engine, which draws the window's icon.
     libqt6svg6
+    # The program reads the font configuration early, through fontconfig.
+    libfontconfig-dev
     # The window asks the X server whether its window is still there.
     libxcb1-dev
     # The translations: Qt's Linguist tools build them; Qt's own (its buttons

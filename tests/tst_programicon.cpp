@@ -1,11 +1,15 @@
 #include "ProgramIcon.h"
+#include "StartupPreload.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,11 +17,23 @@
 
 namespace {
 
-const QString IconName = QStringLiteral("quillory-test");
-
-QImage at64(const QIcon &icon)
+QImage at(const QIcon &icon, int size)
 {
-    return icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32);
+    return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool writePicture(const QString &fileName, int size, const QColor &colour)
+{
+    QImage picture(size, size, QImage::Format_ARGB32);
+    picture.fill(colour);
+    return QDir().mkpath(QFileInfo(fileName).path()) && picture.save(fileName);
+}
+
+bool writeFile(const QString &fileName, const QByteArray &text)
+{
+    QFile file(fileName);
+    return QDir().mkpath(QFileInfo(fileName).path()) && file.open(QIODevice::WriteOnly)
+        && file.write(text) == text.size();
 }
 
 } // namespace
@@ -37,46 +53,89 @@ private:
 
 void TestProgramIcon::initTestCase()
 {
-    // A theme whose only icon is a red square of the test's name.
+    // Three search paths. The first holds a theme with an index, "test", whose
+    // only icon is red; the other two hold the fallback theme, without an
+    // index, as the program looks there by its fixed layout: pictures of an
+    // icon in two sizes (blue in the first path, green in the second, which
+    // comes later) and the drawing of another.
     QVERIFY(m_themes.isValid());
-    const QString theme = m_themes.filePath(QStringLiteral("test"));
-    QVERIFY(QDir().mkpath(theme + QStringLiteral("/64x64/apps")));
-    QFile index(theme + QStringLiteral("/index.theme"));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=Test\nDirectories=64x64/apps\n\n"
-                "[64x64/apps]\nSize=64\nType=Fixed\n");
-    index.close();
-    QImage red(64, 64, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    QVERIFY(red.save(theme + QStringLiteral("/64x64/apps/") + IconName + QStringLiteral(".png")));
-    QIcon::setThemeSearchPaths({m_themes.path()});
-    QIcon::setThemeName(QStringLiteral("test"));
+    const QString root = m_themes.path();
+    QVERIFY(writeFile(root + QStringLiteral("/test/index.theme"),
+        "[Icon Theme]\nName=Test\nDirectories=64x64/apps\n\n"
+        "[64x64/apps]\nSize=64\nType=Fixed\n"));
+    QVERIFY(writePicture(root + QStringLiteral("/test/64x64/apps/quillory-test.png"), 64, Qt::red));
+    const QString first = root + QStringLiteral("/first/hicolor/");
+    const QString second = root + QStringLiteral("/second/hicolor/");
+    QVERIFY(writePicture(first + QStringLiteral("32x32/apps/quillory-pictures.png"), 32, Qt::blue));
+    QVERIFY(writePicture(first + QStringLiteral("48x48/apps/quillory-pictures.png"), 48, Qt::blue));
+    QVERIFY(
+        writePicture(second + QStringLiteral("48x48/apps/quillory-pictures.png"), 48, Qt::green));
+    // For screens of twice the density: not looked in.
+    QVERIFY(
+        writePicture(first + QStringLiteral("32x32@2/apps/quillory-pictures.png"), 64, Qt::red));
+    QVERIFY(writeFile(second + QStringLiteral("scalable/apps/quillory-drawing.svg"),
+        "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+        "<rect width='16' height='16' fill='#ff00ff'/></svg>"));
+    QIcon::setThemeSearchPaths(
+        {root, root + QStringLiteral("/first"), root + QStringLiteral("/second")});
 }
 
 void TestProgramIcon::themeOrOwn_data()
 {
+    QTest::addColumn<QString>("theme");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("themed");
-    QTest::newRow("the theme has the icon") << IconName << true;
-    QTest::newRow("the theme has no such icon") << QStringLiteral("quillory-absent") << false;
+    // Invalid for the program's own icon.
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<bool>("preloaded");
+
+    const QList<QSize> own {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    QTest::newRow("a theme with the icon")
+        << "test"
+        << "quillory-test" << QColor(Qt::red) << QList<QSize> {} << false;
+    QTest::newRow("a theme without it") << "test"
+                                        << "quillory-absent" << QColor() << own << false;
+    QTest::newRow("the fallback theme's pictures, the earlier path's first")
+        << "hicolor"
+        << "quillory-pictures" << QColor(Qt::blue) << QList<QSize> {{32, 32}, {48, 48}} << false;
+    QTest::newRow("the fallback theme's drawing")
+        << "hicolor"
+        << "quillory-drawing" << QColor(Qt::magenta) << QList<QSize> {} << false;
+    QTest::newRow("the fallback theme without it") << "hicolor"
+                                                   << "quillory-absent" << QColor() << own << false;
+    QTest::newRow("own icon, decoded ahead") << "hicolor"
+                                             << "quillory-absent" << QColor() << own << true;
+    QTest::newRow("decoded ahead, but the theme has it")
+        << "hicolor"
+        << "quillory-pictures" << QColor(Qt::blue) << QList<QSize> {{32, 32}, {48, 48}} << true;
 }
 
 void TestProgramIcon::themeOrOwn()
 {
+    QFETCH(QString, theme);
     QFETCH(QString, name);
-    QFETCH(bool, themed);
+    QFETCH(QColor, colour);
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(bool, preloaded);
+    QIcon::setThemeName(theme);
+    if (preloaded) {
+        StartupPreload preload;
+        preload.wait();
+    }
     const QIcon icon = programIcon(name);
-    if (themed) {
-        QCOMPARE(QColor(at64(icon).pixel(32, 32)), QColor(Qt::red));
+    QVERIFY(!icon.isNull());
+    if (!sizes.isEmpty())
+        QCOMPARE(icon.availableSizes(), sizes);
+    if (colour.isValid()) {
+        QCOMPARE(QColor(at(icon, 48).pixel(24, 24)), colour);
         return;
     }
-    const QImage own(QStringLiteral(":/icons/quillory-64.png"));
-    QVERIFY(!own.isNull());
-    QCOMPARE(at64(icon), own.convertToFormat(QImage::Format_ARGB32));
-    // Every size a window manager may take, not one scaled from another.
-    for (int size : {16, 32, 48, 64, 128})
-        QVERIFY2(
-            icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+    // Every size a window manager may take, each drawn for its size.
+    for (int size : {16, 32, 48, 64, 128}) {
+        const QImage own(QStringLiteral(":/icons/quillory-%1.png").arg(size));
+        QVERIFY(!own.isNull());
+        QCOMPARE(at(icon, size), own.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 QTEST_MAIN(TestProgramIcon)

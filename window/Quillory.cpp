@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "StartupPreload.h"
 #include "Translations.h"
 #include "U_Quillory.h"
 
@@ -17,7 +18,9 @@ int main(int argc, char *argv[])
     if (const auto status = commandLine.checkDisplay())
         return *status;
 
+    StartupPreload preload;
     QApplication app(argc, argv);
+    preload.wait();
     installTranslations();
     // Titles the verdict box; equal to the caption, so the window title stays as it is.
     QApplication::setApplicationDisplayName(TForm1::tr("The Quillory"));
