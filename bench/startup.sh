@@ -7,11 +7,11 @@
 # and reports the median wall time and peak resident memory of each, and the
 # ratios of quillory to each yardstick; the goals are against the label.
 # Each starts with 100,000 records of finished games on disk, in a data
-# folder of its own, and runs stripped of its debugging information, as the
-# package installs the program.
+# folder of its own.
 # Usage: bench/startup.sh <build-dir> [runs]   (default 30 runs of each)
 set -euo pipefail
 
+bin=$1/bench
 runs=${2:-30}
 export QT_QPA_PLATFORM=xcb
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -19,11 +19,7 @@ export XDG_RUNTIME_DIR
 samples=$(mktemp)
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME
-bin=$(mktemp -d)
-trap 'rm -rf "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$samples" "$samples.rss" "$bin"' EXIT
-for p in bare label quillory; do
-    strip -o "$bin/startup_$p" "$1/bench/startup_$p"
-done
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$samples" "$samples.rss"' EXIT
 mkdir "$XDG_DATA_HOME/quillory"
 awk 'BEGIN {
     print "# time\tmatches\tprogram\toutcome"
