@@ -377,7 +377,7 @@ void TestKnownResults::beside_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("position");
 
-    const QRect screen(0, 0, 1280, 800);
+    // On a screen of 1280 x 800.
     QTest::newRow("room on the right")
         << QRect(100, 50, 640, 480) << QSize(360, 480) << QPoint(748, 50);
     QTest::newRow("room on the left only")
@@ -390,7 +390,6 @@ void TestKnownResults::beside_data()
         << QRect(100, 500, 640, 480) << QSize(360, 480) << QPoint(748, 320);
     QTest::newRow("taller than the screen")
         << QRect(100, 0, 640, 480) << QSize(360, 900) << QPoint(748, 0);
-    Q_UNUSED(screen);
 }
 
 void TestKnownResults::beside()

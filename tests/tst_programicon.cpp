@@ -86,6 +86,7 @@ void TestProgramIcon::themeOrOwn_data()
     QTest::addColumn<QString>("name");
     // Invalid for the program's own icon.
     QTest::addColumn<QColor>("colour");
+    // Empty where the sizes are not the point.
     QTest::addColumn<QList<QSize>>("sizes");
     QTest::addColumn<bool>("preloaded");
 

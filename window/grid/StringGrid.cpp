@@ -96,11 +96,6 @@ void StringGrid::setCol(int col)
     moveCurrent(col, m_row);
 }
 
-void StringGrid::setRow(int row)
-{
-    moveCurrent(m_col, row);
-}
-
 void StringGrid::clickCell(int col, int row)
 {
     if (!isCell(col, row))

@@ -36,7 +36,6 @@ public:
     int Col() const { return m_col; }
     void setCol(int col); // moves the current cell; raises no Click
     int Row() const { return m_row; }
-    void setRow(int row); // moves the current cell; raises no Click
     // What a click on a cell does: makes it current and raises Click.
     void clickCell(int col, int row);
 
