@@ -1,9 +1,8 @@
 #pragma once
 
-struct Verdict;
-
 // What the puzzle needs from the window system in the middle of a handler.
-// The window implements it; tests use a recording fake.
+// The window implements it; tests use a recording fake. Nothing here waits:
+// a pause belongs to the window's clock (Puzzle::pendingPause()).
 class Platform
 {
 public:
@@ -11,13 +10,9 @@ public:
 
     // Repaint player row 1 or 2 at once, before returning.
     virtual void repaintPlayerRow(int row) = 0;
-    // Let pending events (painting at least) run, then return.
-    virtual void processEvents() = 0;
+    // Paint the whole window as the puzzle stands now, before returning.
+    virtual void repaint() = 0;
     virtual void setBusyCursor(bool busy) = 0;
-    // Block for `ms` milliseconds.
-    virtual void pause(int ms) = 0;
-    // The verdict in a modal message box with one OK button. Returns when closed.
-    virtual void showMessage(const Verdict &verdict) = 0;
     // Seed the generator from the clock.
     virtual void randomize() = 0;
     // A uniform integer from 0 to n - 1.

@@ -3,6 +3,8 @@
 #include "Platform.h"
 #include "RankInference.h"
 
+#include <utility>
+
 Puzzle::Puzzle(Platform &platform) : m_platform(platform) { }
 
 const std::string &Puzzle::playerCell(int playerRow, int col) const
@@ -104,22 +106,52 @@ void Puzzle::PlayerGridClick(int playerRow, int col)
     const std::string L = letter(loser);
     m_log.add({LogEntry::Kind::Match, MatchCount, winner, loser});
 
+    // The counter, the new line and the busy cursor show before the inference runs.
     m_platform.setBusyCursor(true);
-    m_platform.processEvents();
+    m_platform.repaint();
     ShowRanks(W, L);
     m_log.selectLast();
-    m_platform.pause(MatchPause);
+    m_pending = Step::EndMatch;
+    m_pauseMs = MatchPause;
+}
+
+std::optional<int> Puzzle::pendingPause() const
+{
+    if (m_pending == Step::None)
+        return std::nullopt;
+    return m_pauseMs;
+}
+
+std::optional<Verdict> Puzzle::resume()
+{
+    switch (std::exchange(m_pending, Step::None)) {
+    case Step::EndMatch:
+        return endMatch();
+    case Step::EndSolve:
+        RankingDone = true;
+        break;
+    case Step::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Verdict> Puzzle::endMatch()
+{
     m_platform.setBusyCursor(false);
     Pick1 = -1;
     Pick2 = -1;
     m_platform.repaintPlayerRow(1);
     m_platform.repaintPlayerRow(2);
-
     if (!m_board.isComplete())
-        return;
+        return std::nullopt;
     const Verdict v = verdict();
     endGame(v.outcome);
-    m_platform.showMessage(v);
+    return v;
+}
+
+void Puzzle::verdictClosed()
+{
     RankingDone = true;
 }
 

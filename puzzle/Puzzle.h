@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,13 @@ class Platform;
 // One puzzle: the hidden order of strength, the current attempt, the board, the
 // two player rows and the match log. Everything the window shows is read from
 // here; the window forwards its events to the handlers below.
+//
+// A match and the solver's display end in a pause. The handler plays up to it
+// and returns; pendingPause() then says how long the window waits on its own
+// clock before it calls resume(), which plays the rest. While a pause is
+// pending no other handler is called. A resume that completes the ranking
+// returns the verdict; the window shows it and calls verdictClosed() once it
+// is closed.
 //
 // Invariants between handlers: Strength is a permutation of 0..7 (the larger
 // value wins); Pick1 and Pick2 lie in -1..7 and never name the same player;
@@ -40,6 +48,13 @@ public:
     void RestartBtnClick();
     void SolveBtnClick();
     void PlayerGridClick(int playerRow, int col);
+
+    // The pause a handler stopped at, in milliseconds, or nothing.
+    std::optional<int> pendingPause() const;
+    // Plays what follows the pause; the verdict to show when it completed the ranking.
+    std::optional<Verdict> resume();
+    // The verdict box has closed: the board holds a finished ranking.
+    void verdictClosed();
     // Records W over L in the results and on the board, and completes row 0 when
     // the results fix the order: the two never disagree. W and L are two
     // different letters "A" to "H".
@@ -109,6 +124,9 @@ private:
     };
     using Lists = std::array<List, 9>;
 
+    // What follows the pause a handler stopped at.
+    enum class Step { None, EndMatch, EndSolve };
+
     static void SwapValues(int &a, int &b);
 
     bool IsStronger(const std::string &x, const std::string &y) const;
@@ -118,6 +136,7 @@ private:
     void completeWhenFixed();
     Verdict verdict() const;
     void endGame(Outcome outcome);
+    std::optional<Verdict> endMatch();
 
     Platform &m_platform;
     Board m_board;
@@ -125,6 +144,8 @@ private:
     MatchLog m_log;
     Results m_results;
     std::function<void(const GameRecord &)> m_onGameEnded;
+    Step m_pending = Step::None;
+    int m_pauseMs = 0;
 
     int PickStrength1 = 0;
     int PickStrength2 = 0;

@@ -32,7 +32,9 @@ void Puzzle::SolveBtnClick()
     MergeLists(lists, 0, 1);
     lists[0].assign(lists[8]);
     ShowList(lists[0], 0, 0);
-    RankingDone = true;
+    // A visible solve ends once its ranking has been shown: resume() sets it.
+    if (SilentSolve)
+        RankingDone = true;
 }
 
 void Puzzle::MergeLists(Lists &lists, int a, int b)
@@ -62,6 +64,7 @@ void Puzzle::ShowList(const List &list, int k, int ms)
         return;
     for (int c = 0; c < Board::Cols; ++c)
         m_board.setCell(k, c, c < list.size() ? list.at(c) : Board::Blank);
-    m_platform.processEvents();
-    m_platform.pause(ms);
+    m_platform.repaint();
+    m_pending = Step::EndSolve;
+    m_pauseMs = ms;
 }

@@ -10,9 +10,10 @@
 #include <vector>
 
 // A Platform for tests: records every call as a short event string ("repaint 1",
-// "events", "busy on", "busy off", "pause 500", "message <text>", "randomize",
-// "random 8"), never pauses, draws from a seeded generator, and can run a hook
-// inside processEvents() or showMessage(), where the window would dispatch input.
+// "repaint", "busy on", "busy off", "randomize", "random 8") and, as the
+// window's clock would, the pauses and verdicts that DrivenPuzzle plays through
+// ("pause 500", "message <text>"); draws from a seeded generator, and can run
+// a hook inside repaint() or at a verdict.
 class FakePlatform : public Platform
 {
 public:
@@ -28,7 +29,7 @@ public:
     void seed(unsigned s) { m_rng.seed(s); }
 
     // Hooks run on every call; a hook may replace or clear itself.
-    void setOnProcessEvents(std::function<void()> hook) { m_onProcessEvents = std::move(hook); }
+    void setOnRepaint(std::function<void()> hook) { m_onRepaint = std::move(hook); }
     void setOnMessage(std::function<void(const std::string &)> hook)
     {
         m_onMessage = std::move(hook);
@@ -37,15 +38,15 @@ public:
     void setRecording(bool on) { m_recording = on; }
 
     void repaintPlayerRow(int row) override { record("repaint " + std::to_string(row)); }
-    void processEvents() override
+    void repaint() override
     {
-        record("events");
-        if (auto hook = m_onProcessEvents)
+        record("repaint");
+        if (auto hook = m_onRepaint)
             hook();
     }
     void setBusyCursor(bool busy) override { record(busy ? "busy on" : "busy off"); }
-    void pause(int ms) override { record("pause " + std::to_string(ms)); }
-    void showMessage(const Verdict &verdict) override
+    void pause(int ms) { record("pause " + std::to_string(ms)); }
+    void showMessage(const Verdict &verdict)
     {
         const std::string text = verdict.text();
         record("message " + text);
@@ -70,7 +71,7 @@ private:
     std::mt19937 m_rng;
     std::vector<std::string> m_calls;
     std::vector<std::string> m_messages;
-    std::function<void()> m_onProcessEvents;
+    std::function<void()> m_onRepaint;
     std::function<void(const std::string &)> m_onMessage;
     bool m_recording = true;
 };

@@ -172,7 +172,7 @@ inline int ink(StringGrid *grid, int col)
 // first show queues the activation). Callers stop when QTest::currentTestFailed().
 inline void showForm(TForm1 &form)
 {
-    form.platform().setPauseOverride(0);
+    form.flow().setPauseOverride(0);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(PlayerGrid1(form)->Cells(0, 0), QStringLiteral("A"));

@@ -120,7 +120,7 @@ void TestFormInput::inputDuringMatchWaits()
     // Then the input acts, once. A click's press and release go on in turns of
     // their own: the press is counted, the release clicks the button.
     QTRY_COMPARE(actedAfter, 1);
-    QTRY_VERIFY(!m_form->platform().inputWaits());
+    QTRY_VERIFY(m_form->flow().idle());
     if (input == QLatin1String("Ctrl+Q")) {
         QVERIFY(!m_form->isVisible());
         QCOMPARE(ListBox1(*m_form)->count(), 1);
@@ -161,7 +161,7 @@ void TestFormInput::inputAfterVerdictActsOnNothing()
         playMatch(*m_form, p, p + 1);
     QTRY_COMPARE(boxes, 1);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QTRY_VERIFY(!m_form->platform().inputWaits());
+    QTRY_VERIFY(m_form->flow().idle());
     QCoreApplication::processEvents();
     QCOMPARE(boxes, 1);
     QVERIFY(!m_form->puzzle().rankingDone());
@@ -218,7 +218,7 @@ void TestFormInput::shortcutAfterVerdictWaits()
         playMatch(*m_form, p, p + 1);
     QTRY_VERIFY(shown);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QTRY_VERIFY(!m_form->platform().inputWaits());
+    QTRY_VERIFY(m_form->flow().idle());
     QCoreApplication::processEvents();
     QCOMPARE(actedInside, 0);
     QCOMPARE(actedAfter, acts ? 1 : 0);
@@ -308,7 +308,7 @@ void TestFormInput::doubleClickPicksOnce()
     }
     QWindowSystemInterface::flushWindowSystemEvents();
     // What waited for a match goes on over the next turns of the event loop.
-    QTRY_VERIFY(!m_form->platform().inputWaits());
+    QTRY_VERIFY(m_form->flow().idle());
 
     QStringList shown;
     for (int i = 0; i < ListBox1(*m_form)->count(); ++i)

@@ -170,7 +170,7 @@ void TestFormX11::closeInLastMatchEndsAfterVerdict()
                 .arg(at.y()));
     };
     verdict.arm();
-    m_form->platform().setPauseOverride(std::nullopt);
+    m_form->flow().setPauseOverride(std::nullopt);
     xrun(this,
         QStringLiteral("xdotool %1 %2 && sleep 0.15 && %3")
             .arg(xclick(PlayerGrid1(*m_form), LastMatchFirst),
@@ -209,7 +209,7 @@ void TestFormX11::quitBehindBacklogEndsAfterCurrentMatch()
 {
     // Ten matches clicked far ahead, all at once, then Ctrl+Q: the window
     // closes once the first match is over, and the clicks behind it go.
-    m_form->platform().setPauseOverride(std::nullopt);
+    m_form->flow().setPauseOverride(std::nullopt);
     QStringList steps;
     for (int m = 0; m < 10; ++m) {
         for (auto [grid, col] :

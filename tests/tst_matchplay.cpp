@@ -1,5 +1,5 @@
 #include "BoardRows.h"
-#include "FakePlatform.h"
+#include "DrivenPuzzle.h"
 #include "Orders.h"
 #include "Puzzle.h"
 #include "PuzzleChecks.h"
@@ -72,7 +72,7 @@ void TestMatchPlay::verdicts()
     QFETCH(QString, verdict);
 
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     Order order {};
     std::copy(strength.begin(), strength.end(), order.begin());
     puzzle.setStrength(order);
@@ -115,7 +115,7 @@ void TestMatchPlay::verdicts()
 void TestMatchPlay::samePlayerTwiceIgnored()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength(AStrongest);
 
     puzzle.PlayerGridClick(1, 2);
@@ -142,7 +142,7 @@ void TestMatchPlay::samePlayerTwiceIgnored()
 void TestMatchPlay::changingAPick()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength(AStrongest);
 
     puzzle.PlayerGridClick(1, 1);
@@ -161,7 +161,7 @@ void TestMatchPlay::changingAPick()
 void TestMatchPlay::pickAfterFinishedRankingStartsOver()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength(AStrongest);
     for (int i = 0; i + 1 < Puzzle::Players; ++i) {
         puzzle.PlayerGridClick(1, i);
@@ -187,16 +187,16 @@ void TestMatchPlay::pickAfterFinishedRankingStartsOver()
 void TestMatchPlay::matchCallSequence()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength(AStrongest);
 
     puzzle.PlayerGridClick(1, 1);
     QCOMPARE(platform.calls(), Calls {"repaint 1"});
     platform.clear();
 
-    // While events run, the counter and the new line are there, the board not yet.
+    // While the window paints, the counter and the new line are there, the board not yet.
     bool checked = false;
-    platform.setOnProcessEvents([&] {
+    platform.setOnRepaint([&] {
         checked = true;
         QCOMPARE(q(puzzle.matchLabel()), QStringLiteral("1"));
         QCOMPARE(puzzle.log().count(), 1);
@@ -209,7 +209,7 @@ void TestMatchPlay::matchCallSequence()
     QVERIFY(checked);
     QCOMPARE(platform.calls(),
         (Calls {
-            "repaint 2", "busy on", "events", "pause 500", "busy off", "repaint 1", "repaint 2"}));
+            "repaint 2", "busy on", "repaint", "pause 500", "busy off", "repaint 1", "repaint 2"}));
     QCOMPARE(puzzle.log().itemIndex(), 0);
     QCOMPARE(rowOf(puzzle, 0), QStringLiteral("BE      "));
     QCOMPARE(puzzle.pick1(), -1);
@@ -219,7 +219,7 @@ void TestMatchPlay::matchCallSequence()
 void TestMatchPlay::logLines()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     // E is strongest, B weakest.
     puzzle.setStrength({5, 0, 3, 4, 7, 1, 6, 2});
     puzzle.PlayerGridClick(2, 0);
@@ -251,7 +251,7 @@ void TestMatchPlay::logLines()
 void TestMatchPlay::activationDuringVerdict()
 {
     FakePlatform platform(99);
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength(AStrongest);
     platform.setOnMessage([&](const std::string &) { puzzle.FormActivate(); });
     for (int i = 0; i + 1 < Puzzle::Players; ++i) {
@@ -302,7 +302,7 @@ void TestMatchPlay::completeOnceResultsFixTheOrder()
     QFETCH(QString, ranking);
 
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength(orderOf(strength));
     QVERIFY(puzzle.bestCount() >= int(matches.size())); // so the first verdict
     for (int i = 0; i < matches.size(); ++i) {
@@ -323,7 +323,7 @@ void TestMatchPlay::completeOnceResultsFixTheOrder()
 void TestMatchPlay::startOverForgetsTheResults()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength({6, 7, 3, 2, 5, 4, 0, 1});
     const QStringList first {"CF", "CD", "EF", "CH", "AE", "AB", "GH"};
     for (const QString &match : first) {
@@ -378,7 +378,7 @@ void TestMatchPlay::opponents()
     QFETCH(QString, known);
 
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength(AStrongest);
     for (const QString &match : matches) {
         puzzle.PlayerGridClick(1, playerOf(match[0]));
@@ -423,7 +423,7 @@ void TestMatchPlay::opponents()
 void TestMatchPlay::showRanksKeepsResultsAndBoardTogether()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength({6, 7, 3, 2, 5, 4, 0, 1});
     const QStringList matches {"CF", "CD", "EF", "CH", "AE", "AB", "GH", "DH"};
     for (const QString &match : matches) {

@@ -1,5 +1,5 @@
 #include "BoardRows.h"
-#include "FakePlatform.h"
+#include "DrivenPuzzle.h"
 #include "Hint.h"
 #include "Orders.h"
 #include "Puzzle.h"
@@ -30,7 +30,7 @@ QString orderText(const Order &strength)
 class Game
 {
 public:
-    explicit Game(Puzzle &puzzle) : m_puzzle(puzzle) { }
+    explicit Game(DrivenPuzzle &puzzle) : m_puzzle(puzzle) { }
 
     bool known(int x, int y) const { return m_played.known(x, y); }
     int matches() const { return m_played.matches(); }
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    Puzzle &m_puzzle;
+    DrivenPuzzle &m_puzzle;
     PlayedResults m_played;
     int m_orders = 40320;
 };
@@ -112,7 +112,7 @@ private slots:
 void TestProperties::everyOrder()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     Order order {0, 1, 2, 3, 4, 5, 6, 7};
     std::array<int, 18> counts {};
     do {
@@ -190,7 +190,7 @@ void TestProperties::randomGames()
 
     FakePlatform platform;
     platform.setRecording(false);
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     for (int g = 0; g < games; ++g) {
         const unsigned seed = 1000u * unsigned(style) + unsigned(g);
         platform.seed(seed);

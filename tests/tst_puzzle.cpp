@@ -1,5 +1,5 @@
 #include "BoardRows.h"
-#include "FakePlatform.h"
+#include "DrivenPuzzle.h"
 #include "Orders.h"
 #include "Puzzle.h"
 
@@ -104,7 +104,7 @@ private slots:
 void TestPuzzle::beforeFirstStartOver()
 {
     FakePlatform platform;
-    const Puzzle puzzle(platform);
+    const DrivenPuzzle puzzle(platform);
     for (int c = 0; c < Puzzle::Players; ++c) {
         QCOMPARE(q(puzzle.playerCell(1, c)), QString());
         QCOMPARE(q(puzzle.playerCell(2, c)), QString());
@@ -119,7 +119,7 @@ void TestPuzzle::beforeFirstStartOver()
 void TestPuzzle::newPlayers()
 {
     FakePlatform platform(7);
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.NewBtnClick();
 
     Order sorted = puzzle.strength();
@@ -141,7 +141,7 @@ void TestPuzzle::newPlayers()
 void TestPuzzle::activationSeedsFirst()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.FormActivate();
     QCOMPARE(platform.calls().size(), size_t(8));
     QCOMPARE(q(platform.calls().front()), QStringLiteral("randomize"));
@@ -152,7 +152,7 @@ void TestPuzzle::activationSeedsFirst()
 void TestPuzzle::startOver()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength({3, 0, 6, 2, 7, 1, 5, 4});
     const int best = puzzle.bestCount();
     puzzle.PlayerGridClick(1, 0);
@@ -181,7 +181,7 @@ void TestPuzzle::startOver()
 void TestPuzzle::everyOrderReachable()
 {
     ScriptedPlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     std::set<Order> orders;
     std::array<int, Puzzle::Players> draw {}; // draw[n]: the value of random(n + 1)
     for (int sequence = 0; sequence < 40320; ++sequence) {
@@ -209,7 +209,7 @@ void TestPuzzle::ordersUniform()
 {
     FakePlatform platform(2024);
     platform.setRecording(false);
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     constexpr int Puzzles = 16000;
     std::array<std::array<int, Puzzle::Players>, Puzzle::Players> counts {};
     for (int i = 0; i < Puzzles; ++i) {

@@ -1,5 +1,6 @@
 // The window system's effects as the puzzle gets them from the real Qt
-// platform: draws from the generator, the new puzzles they make, and pauses.
+// platform: draws from the generator, the new puzzles they make, and the
+// pause after a match, which the window's clock keeps while it paints.
 
 #include "FormControls.h"
 #include "FormProbes.h"
@@ -7,7 +8,9 @@
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QList>
 #include <QListWidget>
 #include <QTest>
@@ -23,9 +26,8 @@ private slots:
     void randomStaysInRange_data();
     void randomStaysInRange();
     void newPuzzleIsAPermutation();
-    void pauseBlocks_data();
-    void pauseBlocks();
     void matchPausesBeforeThePicksClear();
+    void windowPaintsDuringThePause();
 };
 
 void TestQtPlatform::randomStaysInRange_data()
@@ -69,40 +71,13 @@ void TestQtPlatform::newPuzzleIsAPermutation()
     }
 }
 
-void TestQtPlatform::pauseBlocks_data()
-{
-    QTest::addColumn<int>("ms");
-    QTest::addColumn<bool>("overrideRemoved");
-    QTest::newRow("1 ms") << 1 << false;
-    QTest::newRow("30 ms") << 30 << false;
-    QTest::newRow("a match's 500 ms") << 500 << false;
-    QTest::newRow("30 ms, override removed") << 30 << true;
-}
-
-void TestQtPlatform::pauseBlocks()
-{
-    QFETCH(int, ms);
-    QFETCH(bool, overrideRemoved);
-    TForm1 form;
-    if (overrideRemoved) {
-        form.platform().setPauseOverride(0);
-        form.platform().setPauseOverride(std::nullopt);
-    }
-    QElapsedTimer clock;
-    clock.start();
-    form.platform().pause(ms);
-    // A lower bound only: the thread may wake late, never early.
-    const qint64 elapsed = clock.nsecsElapsed();
-    QVERIFY2(elapsed >= qint64(ms) * 1000000, qPrintable(QString::number(elapsed)));
-}
-
 void TestQtPlatform::matchPausesBeforeThePicksClear()
 {
     TForm1 form;
     showForm(form);
     if (QTest::currentTestFailed())
         return;
-    form.platform().setPauseOverride(std::nullopt);
+    form.flow().setPauseOverride(std::nullopt);
 
     // Each player row repaints at once when its pick changes: the second pick
     // as it is made, both rows again once the picks are cleared.
@@ -128,10 +103,41 @@ void TestQtPlatform::matchPausesBeforeThePicksClear()
 
     QCOMPARE(ListBox1(form)->count(), 1);
     QVERIFY(picked >= 0);
-    QVERIFY(cleared >= 0);
+    QTRY_VERIFY(cleared >= 0);
     // A lower bound only, as for the pause itself.
     QVERIFY2(cleared - picked >= qint64(Puzzle::MatchPause) * 1000000,
         qPrintable(QString::number(cleared - picked)));
+}
+
+// The pause is a timer: the window paints what it is asked to meanwhile, and
+// the match's own state stays as it was until the pause ends.
+void TestQtPlatform::windowPaintsDuringThePause()
+{
+    TForm1 form;
+    showForm(form);
+    if (QTest::currentTestFailed())
+        return;
+    form.flow().setPauseOverride(std::nullopt);
+    int paintsInPause = 0;
+    const auto inPause = [&] { return form.puzzle().pick2() != -1; };
+    PaintWatch watch(&form, [&] { paintsInPause += inPause() ? 1 : 0; });
+    StringGrid *row1 = PlayerGrid1(form);
+    StringGrid *row2 = PlayerGrid2(form);
+    QTest::mouseClick(row1, Qt::LeftButton, {}, row1->CellRect(0, 0).center());
+    QTest::mouseClick(row2, Qt::LeftButton, {}, row2->CellRect(1, 0).center());
+    QVERIFY(inPause());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+
+    // An expose, as a window on top moving away would ask for.
+    QElapsedTimer clock;
+    clock.start();
+    form.update();
+    QTRY_VERIFY_WITH_TIMEOUT(paintsInPause > 0, Puzzle::MatchPause);
+    QVERIFY(inPause());
+    QVERIFY(clock.elapsed() < Puzzle::MatchPause);
+    QTRY_VERIFY(!inPause());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(form.flow().idle());
 }
 
 QTEST_MAIN(TestQtPlatform)

@@ -1,4 +1,4 @@
-#include "FakePlatform.h"
+#include "DrivenPuzzle.h"
 #include "GameRecord.h"
 #include "Puzzle.h"
 #include "RecordFigures.h"
@@ -164,7 +164,7 @@ void TestRecords::text()
 void TestRecords::puzzleEndsGames()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     std::vector<GameRecord> ended;
     std::vector<std::size_t> messagesAtEnd;
     puzzle.setOnGameEnded([&](const GameRecord &record) {

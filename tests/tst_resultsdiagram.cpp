@@ -1,5 +1,5 @@
 #include "DiagramText.h"
-#include "FakePlatform.h"
+#include "DrivenPuzzle.h"
 #include "Puzzle.h"
 #include "Results.h"
 #include "ResultsDiagram.h"
@@ -171,7 +171,7 @@ void TestResultsDiagram::descriptions()
 void TestResultsDiagram::shownResultsFollowTheAttempt()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength({2, 7, 5, 0, 1, 6, 3, 4}); // B F C H G A E D
     QVERIFY(!ResultsDiagram(ResultsDiagram::shownResults(puzzle)).levels().size());
 

@@ -1,5 +1,5 @@
 #include "BoardRows.h"
-#include "FakePlatform.h"
+#include "DrivenPuzzle.h"
 #include "Orders.h"
 #include "Puzzle.h"
 
@@ -78,7 +78,7 @@ void TestSolver::knownOrders()
     QFETCH(QStringList, log);
 
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     const Order order = orderOf(strength);
     puzzle.setStrength(order);
     const int comparisons = log.size() - 3;
@@ -94,13 +94,13 @@ void TestSolver::knownOrders()
     QVERIFY(puzzle.rankingDone());
     QCOMPARE(puzzle.bestCount(), comparisons);
     // Only the shown result yields, once, with no pause to speak of.
-    QCOMPARE(platform.calls(), (std::vector<std::string> {"events", "pause 0"}));
+    QCOMPARE(platform.calls(), (std::vector<std::string> {"repaint", "pause 0"}));
 }
 
 void TestSolver::solveTwiceKeepsOtherRows()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength({2, 7, 0, 5, 1, 6, 3, 4});
     // B over A in row 0, then D over C in row 1.
     puzzle.PlayerGridClick(1, 0);
@@ -124,7 +124,7 @@ void TestSolver::solveTwiceKeepsOtherRows()
 void TestSolver::solveDiscardsTheAttempt()
 {
     FakePlatform platform;
-    Puzzle puzzle(platform);
+    DrivenPuzzle puzzle(platform);
     puzzle.setStrength({7, 6, 5, 4, 3, 2, 1, 0});
     puzzle.PlayerGridClick(1, 0);
     puzzle.PlayerGridClick(2, 7);

@@ -26,7 +26,8 @@ bool HeldKeyDrop::eventFilter(QObject *watched, QEvent *event)
     const auto *key = static_cast<const QKeyEvent *>(event);
     const bool press = event->type() == QEvent::KeyPress;
     if (!m_dropping) {
-        if (press && !key->isAutoRepeat())
+        // A key held from before the box shows itself by its repeats.
+        if (press)
             m_key = key->key();
         else if (!press && !key->isAutoRepeat() && key->key() == m_key)
             m_key = 0;

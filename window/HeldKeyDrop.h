@@ -7,7 +7,8 @@
 class QEvent;
 
 // Keeps a key held down on a box from acting once the box has gone: it notes
-// which key is down in the box's window, and after drop() it drops that key's
+// which key is down in the box's window (pressed there, or held from before
+// the box and repeating into it), and after drop() it drops that key's
 // repeats and its release, wherever they go, until the key is pressed afresh.
 // A repeat comes as a press marked as one, or as a release and a press that
 // share one timestamp (X11's repeats, when Qt sees the release alone).

@@ -1,7 +1,6 @@
 #include "U_Quillory.h"
 
 #include "AccessibleFactory.h"
-#include "ActionHold.h"
 #include "DestroyWatch.h"
 #include "FormAccessibility.h"
 #include "FormRecords.h"
@@ -14,6 +13,7 @@
 #include "VorkelUtils.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
@@ -50,6 +50,10 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , m_platform(*this, *this)
     , m_puzzle(m_platform)
+    , m_flow(*this, m_puzzle,
+          {[this](const Request &request) { run(request); }, [this] { mirror(); },
+              [this] { verdictClosed(); }, [this] { m_records->handlerDone(); },
+              [this] { quit(); }})
     , m_records(std::make_unique<FormRecords>(
           *this, m_puzzle, [this](const QString &note) { showNote(note); }))
 {
@@ -72,41 +76,7 @@ TForm1::TForm1(QWidget *parent)
 
     createControls();
 
-    // Only a screen reader's Press reaches a button while a match is played
-    // (other input waits); it waits too.
-    const std::pair<QPushButton *, void (TForm1::*)()> buttons[]
-        = {{SolveBtn, &TForm1::SolveBtnClick}, {RestartBtn, &TForm1::RestartBtnClick},
-            {NewBtn, &TForm1::NewBtnClick}};
-    for (const auto &[button, clicked] : buttons) {
-        connect(button, &QPushButton::clicked, this, [this, handler = clicked] {
-            ActionHold::runOrWait(this, [this, handler] { (this->*handler)(); });
-        });
-        button->installEventFilter(this);
-    }
-    addGameShortcuts(
-        this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
-    m_knownResults = new KnownResultsWindow(this);
-    addKnownResultsShortcut(this, [this] { m_knownResults->toggle(); });
-    m_focusWatch
-        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-              for (QWidget *w : {old, now}) {
-                  if (w == Memo1 || w == ListBox1)
-                      update(focusRing(w));
-              }
-          });
-    for (StringGrid *grid : {PlayerGrid1, PlayerGrid2}) {
-        connect(grid, &StringGrid::Click, this, [this, grid] { PlayerGridClick(grid); });
-        connect(grid, &StringGrid::DrawCell, this,
-            [this, grid](QPainter *canvas, int col, int row, const QRect &rect) {
-                PlayerGridDrawCell(grid, canvas, col, row, rect);
-            });
-    }
-    for (StringGrid *grid : RankGrids) {
-        connect(grid, &StringGrid::DrawCell, this,
-            [this, grid](QPainter *canvas, int col, int row, const QRect &rect) {
-                RankGridDrawCell(grid, canvas, col, row, rect);
-            });
-    }
+    wireControls();
 
     // Centred on the screen; on one too small for it, the top-left corner
     // (and so the title bar) stays on the screen, for the window to be moved.
@@ -225,6 +195,42 @@ void TForm1::createControls()
     m_accessibility->describeState(m_puzzle);
 }
 
+void TForm1::wireControls()
+{
+    using Kind = Request::Kind;
+    const std::pair<QPushButton *, Kind> buttons[]
+        = {{SolveBtn, Kind::Solve}, {RestartBtn, Kind::StartOver}, {NewBtn, Kind::NewPlayers}};
+    for (const auto &[button, kind] : buttons) {
+        connect(button, &QPushButton::clicked, this, [this, kind = kind] { m_flow.ask({kind}); });
+        button->installEventFilter(this);
+    }
+    addGameShortcuts(
+        this, NewBtn, RestartBtn, [this] { m_flow.ask({Kind::Hint}); },
+        [this] { m_flow.ask({Kind::Statistics}); });
+    m_knownResults = new KnownResultsWindow(this);
+    addKnownResultsShortcut(this, [this] { m_flow.ask({Kind::KnownResults}); });
+    m_focusWatch
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+              for (QWidget *w : {old, now}) {
+                  if (w == Memo1 || w == ListBox1)
+                      update(focusRing(w));
+              }
+          });
+    for (StringGrid *grid : {PlayerGrid1, PlayerGrid2}) {
+        connect(grid, &StringGrid::Click, this, [this, grid] { PlayerGridClick(grid); });
+        connect(grid, &StringGrid::DrawCell, this,
+            [this, grid](QPainter *canvas, int col, int row, const QRect &rect) {
+                PlayerGridDrawCell(grid, canvas, col, row, rect);
+            });
+    }
+    for (StringGrid *grid : RankGrids) {
+        connect(grid, &StringGrid::DrawCell, this,
+            [this, grid](QPainter *canvas, int col, int row, const QRect &rect) {
+                RankGridDrawCell(grid, canvas, col, row, rect);
+            });
+    }
+}
+
 QWidget *TForm1::playerRow(int row) const
 {
     return row == 1 ? PlayerGrid1 : PlayerGrid2;
@@ -240,6 +246,23 @@ void TForm1::showEvent(QShowEvent *event)
         closeWhenDestroyed(this);
         QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
     }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // A close waits for the match being played, as any request does.
+    if (m_quitting || m_flow.idle()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    m_flow.ask({Request::Kind::Close});
+}
+
+void TForm1::quit()
+{
+    m_quitting = true;
+    close();
 }
 
 void TForm1::paintEvent(QPaintEvent *event)
@@ -299,32 +322,22 @@ void TForm1::FormActivate()
 void TForm1::PlayerGridClick(QObject *Sender)
 {
     auto *grid = static_cast<StringGrid *>(Sender);
-    m_puzzle.PlayerGridClick(grid == PlayerGrid1 ? 1 : 2, grid->Col());
-    mirror();
-    if (m_platform.takeMessageClosed())
-        verdictClosed();
-    handlerReturned();
-}
-
-void TForm1::verdictClosed()
-{
-    // A pick that completes the ranking shows the verdict box. Closing it hands
-    // the focus back to this window, which is an activation: a new puzzle;
-    // unless input made before the box asked to close the window, which closes.
-    if (!m_platform.closeAsked())
-        FormActivate();
+    m_flow.ask({Request::Kind::Pick, grid == PlayerGrid1 ? 1 : 2, grid->Col()});
 }
 
 void TForm1::NewBtnClick()
 {
-    m_puzzle.NewBtnClick();
-    mirror();
+    m_flow.ask({Request::Kind::NewPlayers});
 }
 
 void TForm1::RestartBtnClick()
 {
-    m_puzzle.RestartBtnClick();
-    mirror();
+    m_flow.ask({Request::Kind::StartOver});
+}
+
+void TForm1::SolveBtnClick()
+{
+    m_flow.ask({Request::Kind::Solve});
 }
 
 void TForm1::ShowRanks(const std::string &W, const std::string &L)
@@ -333,18 +346,44 @@ void TForm1::ShowRanks(const std::string &W, const std::string &L)
     mirror();
 }
 
-void TForm1::SolveBtnClick()
+void TForm1::run(const Request &request)
 {
-    m_puzzle.SolveBtnClick();
+    switch (request.kind) {
+    case Request::Kind::Pick:
+        m_puzzle.PlayerGridClick(request.row, request.col);
+        break;
+    case Request::Kind::Solve:
+        m_puzzle.SolveBtnClick();
+        break;
+    case Request::Kind::StartOver:
+        m_puzzle.RestartBtnClick();
+        break;
+    case Request::Kind::NewPlayers:
+        m_puzzle.NewBtnClick();
+        break;
+    case Request::Kind::Hint:
+        showHint();
+        return;
+    case Request::Kind::KnownResults:
+        m_knownResults->toggle();
+        return;
+    case Request::Kind::Statistics:
+        m_records->showStatistics();
+        return;
+    case Request::Kind::Close:
+        quit();
+        return;
+    }
     mirror();
-    handlerReturned();
 }
 
-void TForm1::handlerReturned()
+void TForm1::verdictClosed()
 {
-    // The game that ended is told of before the input that waited goes on.
-    m_records->handlerDone();
-    m_platform.handlerReturned();
+    // Closing the verdict box hands the focus back to this window, which is an
+    // activation: a new puzzle. The focus goes back to where it was, for the
+    // keyboard to carry on, even where no window manager hands it back.
+    FormActivate();
+    activateWindow();
 }
 
 void TForm1::showHint()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameFlow.h"
 #include "ModelView.h"
 #include "Puzzle.h"
 #include "QtPlatform.h"
@@ -14,6 +15,7 @@ class FormAccessibility;
 class FormRecords;
 class HintPanel;
 class KnownResultsWindow;
+class QCloseEvent;
 class QEvent;
 class QLabel;
 class QListWidget;
@@ -26,10 +28,11 @@ class QShowEvent;
 class QStatusBar;
 class StringGrid;
 
-// The main window. It owns the puzzle and forwards every event to it; the
-// controls only mirror the puzzle's state (board, player rows, counter, log),
-// refreshed by mirror() after each handler and whenever the puzzle lets the
-// window paint in the middle of one.
+// The main window. It owns the puzzle and forwards every event to it, as a
+// request of the game's flow, which runs it now or once the match being
+// played is over; the controls only mirror the puzzle's state (board, player
+// rows, counter, log), refreshed by mirror() after each handler and whenever
+// the puzzle has the window paint in the middle of one.
 class TForm1 : public QWidget, private ModelView
 {
     Q_OBJECT
@@ -55,11 +58,13 @@ public:
 
     Puzzle &puzzle() { return m_puzzle; }
     QtPlatform &platform() { return m_platform; }
+    GameFlow &flow() { return m_flow; }
     // The "Known results" window, which D opens and closes.
     KnownResultsWindow *knownResults() const { return m_knownResults; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -93,10 +98,12 @@ private:
     QWidget *playerRow(int row) const override;
 
     void createControls();
+    void wireControls();
+    // What each request does, when the game's flow runs it.
+    void run(const Request &request);
     // The one place where a closed verdict box leads on: a new puzzle.
     void verdictClosed();
-    // After a pick or Solve: records the game that ended, then hands on waiting input.
-    void handlerReturned();
+    void quit();
     void mirror();
     void mirrorLog();
     // Shows `note` in the status bar for as long as a hint lasts.
@@ -108,6 +115,7 @@ private:
 
     QtPlatform m_platform;
     Puzzle m_puzzle;
+    GameFlow m_flow;
     std::array<StringGrid *, Board::Rows> RankGrids {};
     std::unique_ptr<FormAccessibility> m_accessibility;
     HintPanel *m_hintPanel = nullptr;
@@ -115,5 +123,6 @@ private:
     int m_hintMatches = 0; // the match count the hint was made for
     std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;
+    bool m_quitting = false;
     QMetaObject::Connection m_focusWatch;
 };

@@ -1,6 +1,5 @@
 #include "StringGridCellAccessible.h"
 
-#include "ActionHold.h"
 #include "StringGrid.h"
 
 #include <QApplication>
@@ -85,17 +84,14 @@ void StringGridCellAccessible::doAction(const QString &actionName)
 {
     if (actionName != pressAction() || !isValid())
         return;
-    // A click arrives from the event loop, after the caller has its answer,
-    // and waits while a match is played; one on a window that a modal box
-    // blocks goes nowhere.
+    // A click arrives from the event loop, after the caller has its answer;
+    // one on a window that a modal box blocks goes nowhere.
     QMetaObject::invokeMethod(
         m_grid,
         [grid = m_grid, col = m_col, row = m_row] {
-            ActionHold::runOrWait(grid, [grid, col, row] {
-                QWidget *modal = QApplication::activeModalWidget();
-                if (grid && (!modal || modal == grid->window()))
-                    grid->clickCell(col, row);
-            });
+            QWidget *modal = QApplication::activeModalWidget();
+            if (grid && (!modal || modal == grid->window()))
+                grid->clickCell(col, row);
         },
         Qt::QueuedConnection);
 }
