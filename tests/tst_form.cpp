@@ -248,7 +248,7 @@ void TestForm::gameByMouse()
         }
     }
 
-    QVERIFY(closer.seen);
+    QTRY_VERIFY(closer.seen);
     QCOMPARE(closer.text, expectedBoxVerdict(best, extra + 7));
     QCOMPARE(closer.format, Qt::PlainText);
     QCOMPARE(closer.buttons, QStringList {"OK"});
@@ -322,20 +322,15 @@ void TestForm::boldPickDuringMatch()
     QVERIFY2(qAbs(ink(row2, 2) - regular1) <= regular1 / 20,
         qPrintable(QStringLiteral("%1 %2").arg(ink(row2, 2)).arg(regular1)));
 
-    // While the match runs both picks show in bold under the busy cursor.
-    int during1 = -1;
-    int during2 = -1;
-    Qt::CursorShape cursor = Qt::ArrowCursor;
-    QTimer::singleShot(0, this, [&] {
-        during1 = ink(row1, 2);
-        during2 = ink(row2, 5);
-        if (QGuiApplication::overrideCursor())
-            cursor = QGuiApplication::overrideCursor()->shape();
-    });
+    // While the match pauses both picks show in bold under the busy cursor.
+    m_form->flow().setPauseOverride(Puzzle::MatchPause);
     click(row2, 5);
-    QCOMPARE(during1, bold1);
+    QCOMPARE(ink(row1, 2), bold1);
+    const int during2 = ink(row2, 5);
     QVERIFY2(during2 > regular2, qPrintable(QStringLiteral("%1 %2").arg(during2).arg(regular2)));
-    QCOMPARE(cursor, Qt::WaitCursor);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QTRY_COMPARE(m_form->puzzle().pick2(), -1);
 
     QCOMPARE(ListBox1(*m_form)->count(), 1);
     QCOMPARE(ink(row1, 2), regular1);

@@ -1,31 +1,39 @@
-// The verdict box as a boundary for input that waits: input made during the
-// match that ends the game is set aside, and only a request to close the
-// window among it counts, once the box is closed; the repeats of a key held
-// down on the box act on nothing. And a request to close the window queued
-// behind a backlog of matches ends the program once the current match is over.
+// The verdict box as a boundary for requests that wait: what was asked for
+// during the match that ends the game is set aside, and only a close among it
+// counts, once the box is closed; a close asked for while the box is up closes
+// it and ends the program; the repeats of a key held across the box's close
+// act on nothing.
 #include "FormControls.h"
 #include "FormProbes.h"
-#include "QueuedInput.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
-
-#include <functional>
 
 namespace {
 
-using Async = QWindowSystemInterface::AsynchronousDelivery;
-
 constexpr int LastMatchFirst = 6; // A to H strongest first: G against H completes the ranking
+constexpr int Pause = 200;
+
+QMessageBox *verdictBox()
+{
+    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+}
+
+// A key as the window system hands it to a window: press or release, marked
+// as a repeat or not.
+void sendKey(QWindow *window, bool press, Qt::Key key, bool repeat = false)
+{
+    QTest::simulateEvent(window, press, key, Qt::NoModifier, QString(), repeat);
+}
 
 } // namespace
 
@@ -39,16 +47,15 @@ private slots:
 
     void inputInLastMatchSetAside_data();
     void inputInLastMatchSetAside();
-    void closeBehindBacklog_data();
-    void closeBehindBacklog();
-    void repeatsOfClosingKeyActOnNothing_data();
-    void repeatsOfClosingKeyActOnNothing();
+    void closeWhileBoxIsUp_data();
+    void closeWhileBoxIsUp();
+    void heldKeyActsOnNothing_data();
+    void heldKeyActsOnNothing();
 
 private:
-    // Queues the input a row names, as the window system would.
-    void queueInput(const QString &input);
-    // Runs `queue` once, inside the next match, while it pauses.
-    void duringNextMatch(std::function<void()> queue);
+    void ask(const QString &input);
+    // Plays the matches before the last one, and the last one up to its pause.
+    void playToLastPause();
 
     TForm1 *m_form = nullptr;
 };
@@ -64,34 +71,35 @@ void TestFormBoundary::init()
 
 void TestFormBoundary::cleanup()
 {
+    if (QMessageBox *box = verdictBox())
+        box->done(0); // never leave the next test behind a box
     delete m_form;
     m_form = nullptr;
 }
 
-void TestFormBoundary::queueInput(const QString &input)
+void TestFormBoundary::ask(const QString &input)
 {
-    if (input == QLatin1String("close"))
-        QWindowSystemInterface::handleCloseEvent<Async>(m_form->windowHandle());
-    else if (input == QLatin1String("click New players"))
-        queueClick(NewBtn(*m_form), NewBtn(*m_form)->rect().center());
-    else if (input == QLatin1String("pick"))
-        queueClick(PlayerGrid1(*m_form), PlayerGrid1(*m_form)->CellRect(0, 0).center());
-    else
-        queueKey(m_form, QKeySequence(input));
+    if (input == QLatin1String("close")) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(m_form->windowHandle(), &close);
+    } else if (input == QLatin1String("click New players")) {
+        QTest::mouseClick(NewBtn(*m_form), Qt::LeftButton);
+    } else if (input == QLatin1String("pick")) {
+        QTest::mouseClick(PlayerGrid1(*m_form), Qt::LeftButton, {},
+            PlayerGrid1(*m_form)->CellRect(0, 0).center());
+    } else {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : m_form;
+        QTest::keySequence(focus, QKeySequence(input));
+    }
 }
 
-void TestFormBoundary::duringNextMatch(std::function<void()> queue)
+void TestFormBoundary::playToLastPause()
 {
-    // The match has begun once both picks are in; the timer runs while it
-    // lets the window paint.
-    auto *poll = new QTimer(m_form);
-    connect(poll, &QTimer::timeout, this, [this, poll, queue = std::move(queue)] {
-        if (m_form->puzzle().pick2() == -1)
-            return;
-        poll->stop();
-        queue();
-    });
-    poll->start(0);
+    for (int p = 0; p < LastMatchFirst; ++p)
+        playMatch(*m_form, p, p + 1);
+    m_form->flow().setPauseOverride(Pause);
+    playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
+    QVERIFY(!verdictBox());
 }
 
 void TestFormBoundary::inputInLastMatchSetAside_data()
@@ -109,18 +117,13 @@ void TestFormBoundary::inputInLastMatchSetAside()
 {
     QFETCH(QString, input);
     QFETCH(bool, closes);
-    int pressed = 0;
-    for (QPushButton *button : {NewBtn(*m_form), RestartBtn(*m_form)})
-        connect(button, &QPushButton::pressed, this, [&] { ++pressed; });
-    for (int p = 0; p < LastMatchFirst; ++p)
-        playMatch(*m_form, p, p + 1);
-    BoxCloser closer;
-    closer.arm();
-    duringNextMatch([&] { queueInput(input); });
-    playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
-    QVERIFY(closer.seen);
+    playToLastPause();
+    ask(input);
+    QTRY_VERIFY(verdictBox());
+    // The box is up whatever waited: the verdict is read first.
+    QVERIFY(m_form->isVisible());
+    QTest::mouseClick(verdictBox()->button(QMessageBox::Ok), Qt::LeftButton);
     QTest::qWait(50); // whatever waits gets its turn
-    QCOMPARE(pressed, 0);
     if (closes) {
         // Closed once the box was, on the finished board.
         QVERIFY(!m_form->isVisible());
@@ -132,83 +135,73 @@ void TestFormBoundary::inputInLastMatchSetAside()
     QCOMPARE(m_form->puzzle().matchCount(), 0);
     QCOMPARE(m_form->puzzle().pick1(), -1);
     QCOMPARE(m_form->puzzle().pick2(), -1);
+    QVERIFY(m_form->flow().idle());
 }
 
-void TestFormBoundary::closeBehindBacklog_data()
+void TestFormBoundary::closeWhileBoxIsUp_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::newRow("Ctrl+Q") << "Ctrl+Q";
-    QTest::newRow("the window system's close") << "close";
+    QTest::newRow("Ctrl+Q on the box") << "Ctrl+Q";
+    QTest::newRow("the window system's close of the window") << "close";
 }
 
-void TestFormBoundary::closeBehindBacklog()
+void TestFormBoundary::closeWhileBoxIsUp()
 {
-    // Three matches clicked ahead during the first, then a close: the window
-    // closes once the first match is over, and the clicks go.
     QFETCH(QString, input);
-    duringNextMatch([&] {
-        for (int m = 1; m <= 3; ++m) {
-            queueClick(PlayerGrid1(*m_form), PlayerGrid1(*m_form)->CellRect(m, 0).center());
-            queueClick(PlayerGrid2(*m_form), PlayerGrid2(*m_form)->CellRect(m + 4, 0).center());
-        }
-        queueInput(input);
-    });
-    playMatch(*m_form, 0, 4);
-    QTRY_VERIFY(!m_form->isVisible());
-    QTest::qWait(50);
-    QCOMPARE(m_form->puzzle().matchCount(), 1);
+    playToLastPause();
+    QTRY_VERIFY(verdictBox());
+    const QPointer<QMessageBox> box = verdictBox();
+    ask(input);
+    QTRY_VERIFY(!box);
+    QVERIFY(!m_form->isVisible());
+    // No new puzzle was drawn behind it.
+    QCOMPARE(m_form->puzzle().matchCount(), LastMatchFirst + 1);
 }
 
-void TestFormBoundary::repeatsOfClosingKeyActOnNothing_data()
+void TestFormBoundary::heldKeyActsOnNothing_data()
 {
-    // How the repeats of a held key reach the program: marked as repeats, or,
-    // on X11 when Qt sees a release before the press that pairs with it, as a
-    // release and a press with one timestamp.
-    QTest::addColumn<bool>("marked");
-    QTest::newRow("marked as repeats") << true;
-    QTest::newRow("release and press at one time") << false;
+    // Return held down on the box closes it, then repeats into the window; an
+    // arrow held in a player row from before the box repeats into the box,
+    // and on into the window once a click has closed the box.
+    QTest::addColumn<bool>("arrow");
+    QTest::newRow("Return held on the box") << false;
+    QTest::newRow("Left held from before the box, the box closed by mouse") << true;
 }
 
-void TestFormBoundary::repeatsOfClosingKeyActOnNothing()
+void TestFormBoundary::heldKeyActsOnNothing()
 {
-    QFETCH(bool, marked);
-    for (int p = 0; p < LastMatchFirst; ++p)
-        playMatch(*m_form, p, p + 1);
-    // Return held down on the box: it closes the box, then repeats, all of it
-    // in the batch the window system delivers next.
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        closer.stop();
-        QWindow *boxWindow = box->windowHandle();
-        QWindow *form = m_form->windowHandle();
-        ulong time = 1000;
-        QWindowSystemInterface::handleKeyEvent<Async>(
-            boxWindow, time, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            time += 40;
-            QWindowSystemInterface::handleKeyEvent<Async>(
-                form, time, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, {}, marked);
-            QWindowSystemInterface::handleKeyEvent<Async>(
-                form, time, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, {}, marked);
-        }
-        QWindowSystemInterface::handleKeyEvent<Async>(
-            form, time + 10, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
-    });
-    closer.start(1);
-    playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
-    QVERIFY(!closer.isActive());
+    QFETCH(bool, arrow);
+    QWindow *form = m_form->windowHandle();
+    StringGrid *row = PlayerGrid2(*m_form);
+    row->setFocus();
+    playToLastPause();
+    if (arrow)
+        sendKey(form, true, Qt::Key_Left);
+    QTRY_VERIFY(verdictBox());
+    QWindow *boxWindow = verdictBox()->windowHandle();
+    const Qt::Key key = arrow ? Qt::Key_Left : Qt::Key_Return;
+    if (arrow) {
+        sendKey(boxWindow, true, key, true);
+        QTest::mouseClick(verdictBox()->button(QMessageBox::Ok), Qt::LeftButton);
+    } else {
+        sendKey(boxWindow, true, key);
+    }
+    QTRY_VERIFY(!verdictBox());
+    QCOMPARE(m_form->puzzle().matchCount(), 0);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        sendKey(form, true, key, true);
+    sendKey(form, false, key);
     QTest::qWait(50);
     QCOMPARE(m_form->puzzle().matchCount(), 0);
     QCOMPARE(m_form->puzzle().pick1(), -1);
     QCOMPARE(m_form->puzzle().pick2(), -1);
 
-    // Pressed afresh, the key picks again.
-    QWidget *row = QApplication::focusWidget();
-    QVERIFY(row == PlayerGrid1(*m_form) || row == PlayerGrid2(*m_form));
-    QTest::keyClick(row, Qt::Key_Return);
+    // Pressed afresh, keys pick again.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus == PlayerGrid1(*m_form) || focus == PlayerGrid2(*m_form));
+    const Qt::Key fresh = arrow ? Qt::Key_Right : key;
+    sendKey(form, true, fresh);
+    sendKey(form, false, fresh);
     QVERIFY(m_form->puzzle().pick1() != -1 || m_form->puzzle().pick2() != -1);
 }
 

@@ -1,26 +1,24 @@
-// Input that the window system delivers while the program is busy: during a
-// match, and in the batch that closes the verdict box. Clicks and the
-// window's shortcuts alike wait until the running handler has returned.
+// Input while a match is played: the window takes it as it comes and keeps
+// painting, and what it asks for waits, in order, until the match is over.
+// A close among it goes first.
 #include "FormControls.h"
 #include "FormProbes.h"
-#include "QueuedInput.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
-#include <QAbstractButton>
-#include <QApplication>
+#include "KnownResultsWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleHints>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-#include <optional>
+#include <QWindow>
 
 class TestFormInput : public QObject
 {
@@ -30,29 +28,41 @@ private slots:
     void init();
     void cleanup();
 
-    void inputDuringMatchWaits_data();
-    void inputDuringMatchWaits();
-    void inputAfterVerdictActsOnNothing();
-    void shortcutAfterVerdictWaits_data();
-    void shortcutAfterVerdictWaits();
-    void hintWaitsForTheMatch();
+    void requestsWaitForTheMatch_data();
+    void requestsWaitForTheMatch();
+    void requestsRunInOrder();
+    void closeBehindBacklog_data();
+    void closeBehindBacklog();
     void doubleClickPicksOnce_data();
     void doubleClickPicksOnce();
 
 private:
-    // Queues the input a row names: "click New players" or a key sequence.
-    void queueInput(const QString &input);
-    // Calls `acted` when the input a row names takes effect: "New  players" or
-    // "Start over" is pressed, or the window closes.
-    void watchAction(const QString &input, std::function<void()> acted);
+    // Makes the request a row names: a click on a button or a player, a key
+    // sequence, or "close", the window system's request to close the window.
+    void ask(const QString &input);
+    QLabel *hintPanel() const
+    {
+        return StatusBar1(*m_form)->findChild<QLabel *>(QStringLiteral("CreditPanel"));
+    }
 
     TForm1 *m_form = nullptr;
 };
+
+namespace {
+
+// Long enough to act in, short enough to wait out.
+constexpr int Pause = 200;
+
+} // namespace
 
 void TestFormInput::init()
 {
     m_form = new TForm1;
     showForm(*m_form);
+    if (QTest::currentTestFailed())
+        return;
+    m_form->flow().setPauseOverride(Pause);
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
 }
 
 void TestFormInput::cleanup()
@@ -61,198 +71,124 @@ void TestFormInput::cleanup()
     m_form = nullptr;
 }
 
-void TestFormInput::queueInput(const QString &input)
+void TestFormInput::ask(const QString &input)
 {
-    if (input == QLatin1String("click New players"))
-        queueClick(NewBtn(*m_form), NewBtn(*m_form)->rect().center());
-    else
-        queueKey(m_form, QKeySequence(input));
-}
-
-void TestFormInput::watchAction(const QString &input, std::function<void()> acted)
-{
-    if (input == QLatin1String("Ctrl+Q")) {
-        new CloseWatch(m_form, std::move(acted));
-        return;
+    if (input == QLatin1String("click New players")) {
+        QTest::mouseClick(NewBtn(*m_form), Qt::LeftButton);
+    } else if (input == QLatin1String("click Solve")) {
+        QTest::mouseClick(SolveBtn(*m_form), Qt::LeftButton);
+    } else if (input == QLatin1String("click C")) {
+        QTest::mouseClick(PlayerGrid1(*m_form), Qt::LeftButton, {},
+            PlayerGrid1(*m_form)->CellRect(2, 0).center());
+    } else if (input == QLatin1String("close")) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(m_form->windowHandle(), &close);
+    } else {
+        QTest::keySequence(m_form, QKeySequence(input));
     }
-    QPushButton *button = input == QLatin1String("F5") ? RestartBtn(*m_form) : NewBtn(*m_form);
-    connect(button, &QPushButton::pressed, this, std::move(acted));
 }
 
-void TestFormInput::inputDuringMatchWaits_data()
+void TestFormInput::requestsWaitForTheMatch_data()
 {
     QTest::addColumn<QString>("input");
     QTest::newRow("click on New players") << "click New players";
     QTest::newRow("Ctrl+N") << "Ctrl+N";
     QTest::newRow("F5") << "F5";
+    QTest::newRow("click on Solve") << "click Solve";
+    QTest::newRow("a pick") << "click C";
+    QTest::newRow("H") << "H";
+    QTest::newRow("D") << "D";
     QTest::newRow("Ctrl+Q") << "Ctrl+Q";
+    QTest::newRow("the window system's close") << "close";
 }
 
-void TestFormInput::inputDuringMatchWaits()
+void TestFormInput::requestsWaitForTheMatch()
 {
-    // Input that reaches the window system while a match runs is delivered
-    // after the match, so the result stays on its own puzzle.
     QFETCH(QString, input);
-    bool queued = false;
-    int actedInside = 0;
-    int actedAfter = 0;
-    std::function<void()> queueDuringMatch = [&] {
-        if (m_form->puzzle().pick2() == -1) { // the match has not started yet
-            QTimer::singleShot(0, this, queueDuringMatch);
-            return;
-        }
-        queueInput(input);
-        queued = true;
-    };
-    QTimer::singleShot(0, this, queueDuringMatch);
-    watchAction(input, [&] { ++(m_form->puzzle().pick2() != -1 ? actedInside : actedAfter); });
-
-    const auto strength = m_form->puzzle().strength();
-    const bool aWins = strength[0] > strength[1];
+    const QString credit = hintPanel()->text();
     playMatch(*m_form, 0, 1);
-    QVERIFY(queued);
-    QCOMPARE(actedInside, 0);
+    // In the pause: the result shows, the picks are still there.
+    QCOMPARE(m_form->puzzle().pick2(), 1);
+    ask(input);
+    QCOMPARE(m_form->puzzle().pick2(), 1);
     QCOMPARE(ListBox1(*m_form)->count(), 1);
-    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("1"));
-    QCOMPARE(gridRow(StringGrid3(*m_form)).mid(0, 2),
-        aWins ? QStringList({"A", "B"}) : QStringList({"B", "A"}));
+    QCOMPARE(gridRow(StringGrid3(*m_form)).mid(0, 2), QStringList({"A", "B"}));
+    QCOMPARE(m_form->puzzle().pick1(), 0);
+    QCOMPARE(hintPanel()->text(), credit);
+    QVERIFY(!m_form->knownResults()->isVisible());
+    QVERIFY(m_form->isVisible());
+    QVERIFY(!m_form->flow().idle());
 
-    // Then the input acts, once. A click's press and release go on in turns of
-    // their own: the press is counted, the release clicks the button.
-    QTRY_COMPARE(actedAfter, 1);
+    // Then it acts, once the picks have cleared, on the match's result.
     QTRY_VERIFY(m_form->flow().idle());
-    if (input == QLatin1String("Ctrl+Q")) {
+    const Puzzle &puzzle = m_form->puzzle();
+    if (input == QLatin1String("Ctrl+Q") || input == QLatin1String("close")) {
         QVERIFY(!m_form->isVisible());
-        QCOMPARE(ListBox1(*m_form)->count(), 1);
-        return;
+        QCOMPARE(puzzle.matchCount(), 1);
+    } else if (input == QLatin1String("click C")) {
+        QCOMPARE(puzzle.pick1(), 2);
+        QCOMPARE(puzzle.matchCount(), 1);
+    } else if (input == QLatin1String("H")) {
+        QVERIFY(hintPanel()->text().startsWith(QLatin1String("20160 rankings")));
+    } else if (input == QLatin1String("D")) {
+        QVERIFY(m_form->knownResults()->isVisible());
+    } else if (input == QLatin1String("click Solve")) {
+        QVERIFY(puzzle.rankingDone());
+        QCOMPARE(puzzle.matchCount(), puzzle.bestCount());
+    } else {
+        QCOMPARE(puzzle.matchCount(), 0);
+        QCOMPARE(ListBox1(*m_form)->count(), 0);
+        QCOMPARE(gridRow(StringGrid3(*m_form)), QStringList(8, QStringLiteral(" ")));
     }
-    QCOMPARE(ListBox1(*m_form)->count(), 0);
-    QCOMPARE(gridRow(StringGrid3(*m_form)), QStringList(8, QStringLiteral(" ")));
-    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
-    if (input == QLatin1String("F5"))
-        QCOMPARE(m_form->puzzle().strength(), strength); // the same players
+    QVERIFY(input == "Ctrl+Q" || input == "close" || m_form->isVisible());
 }
 
-void TestFormInput::inputAfterVerdictActsOnNothing()
+void TestFormInput::requestsRunInOrder()
 {
-    // A pick that the window system delivers right behind the click on OK, in
-    // the same batch, was aimed at the finished board: it acts on nothing,
-    // neither there nor on the new puzzle.
-    int boxes = 0;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box->property("seen").toBool())
-            return;
-        box->setProperty("seen", true);
-        if (++boxes > 1) {
-            box->done(QMessageBox::Ok); // a second verdict is the fault; don't hang on it
-            return;
-        }
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        queueClick(ok, ok->rect().center());
-        queueClick(PlayerGrid1(*m_form), PlayerGrid1(*m_form)->CellRect(0, 0).center());
-        queueClick(PlayerGrid2(*m_form), PlayerGrid2(*m_form)->CellRect(1, 0).center());
-    });
-    closer.start(1);
-
-    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
-    for (int p = 0; p < 7; ++p)
-        playMatch(*m_form, p, p + 1);
-    QTRY_COMPARE(boxes, 1);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // A match, a hint on its result and Start over, asked for during a match,
+    // act in that order: the hint counts both matches.
+    playMatch(*m_form, 0, 1);
+    playMatch(*m_form, 2, 3);
+    ask(QStringLiteral("H"));
+    QCOMPARE(m_form->puzzle().matchCount(), 1);
     QTRY_VERIFY(m_form->flow().idle());
-    QCoreApplication::processEvents();
-    QCOMPARE(boxes, 1);
-    QVERIFY(!m_form->puzzle().rankingDone());
-    QCOMPARE(ListBox1(*m_form)->count(), 0);
-    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
-    QCOMPARE(m_form->puzzle().pick1(), -1);
-    QCOMPARE(m_form->puzzle().pick2(), -1);
+    QCOMPARE(m_form->puzzle().matchCount(), 2);
+    QVERIFY(hintPanel()->text().startsWith(QLatin1String("10080 rankings")));
+
+    playMatch(*m_form, 4, 5);
+    ask(QStringLiteral("F5"));
+    playMatch(*m_form, 6, 7);
+    QTRY_VERIFY(m_form->flow().idle());
+    QCOMPARE(ListBox1(*m_form)->count(), 1);
+    QCOMPARE(ListBox1(*m_form)->item(0)->text(), QStringLiteral("Match 1: Player G over Player H"));
 }
 
-void TestFormInput::shortcutAfterVerdictWaits_data()
+void TestFormInput::closeBehindBacklog_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<bool>("acts");
-    QTest::newRow("Ctrl+N") << "Ctrl+N" << false;
-    QTest::newRow("F5") << "F5" << false;
-    QTest::newRow("Ctrl+Q") << "Ctrl+Q" << true;
+    QTest::newRow("Ctrl+Q") << "Ctrl+Q";
+    QTest::newRow("the window system's close") << "close";
 }
 
-void TestFormInput::shortcutAfterVerdictWaits()
+void TestFormInput::closeBehindBacklog()
 {
-    // A shortcut that the window system delivers right behind the click on
-    // OK, once a window manager has handed the focus back to the window, never
-    // acts from inside the handler that showed the box. A request to quit acts
-    // once that handler has returned; the rest was aimed at the finished board
-    // and acts on nothing.
+    // Three matches clicked ahead during the first, then a close: the window
+    // closes once the first match is over, and the clicks go.
     QFETCH(QString, input);
-    QFETCH(bool, acts);
-    QPointer<QMessageBox> verdict;
-    bool shown = false;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box == verdict)
-            return;
-        if (verdict) { // a second verdict is the fault; don't hang on it
-            box->done(QMessageBox::Ok);
-            return;
-        }
-        verdict = box;
-        shown = true;
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        queueClick(ok, ok->rect().center());
-        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::AsynchronousDelivery>(
-            m_form->windowHandle());
-        queueKey(m_form, QKeySequence(input));
-    });
-    closer.start(1);
-    int actedInside = 0;
-    int actedAfter = 0;
-    watchAction(input, [&] { ++(verdict ? actedInside : actedAfter); });
-
-    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
-    for (int p = 0; p < 7; ++p)
-        playMatch(*m_form, p, p + 1);
-    QTRY_VERIFY(shown);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    QTRY_VERIFY(m_form->flow().idle());
-    QCoreApplication::processEvents();
-    QCOMPARE(actedInside, 0);
-    QCOMPARE(actedAfter, acts ? 1 : 0);
-    if (input != QLatin1String("Ctrl+Q"))
-        QCOMPARE(ListBox1(*m_form)->count(), 0);
-    QVERIFY(!m_form->puzzle().rankingDone());
-}
-
-void TestFormInput::hintWaitsForTheMatch()
-{
-    // H pressed during a match shows the hint once the match is over, with
-    // its result counted.
-    auto *panel = StatusBar1(*m_form)->findChild<QLabel *>(QStringLiteral("CreditPanel"));
-    std::function<void()> queueDuringMatch = [&] {
-        if (m_form->puzzle().pick2() == -1) {
-            QTimer::singleShot(0, this, queueDuringMatch);
-            return;
-        }
-        queueKey(m_form, QKeySequence(Qt::Key_H));
-    };
-    QTimer::singleShot(0, this, queueDuringMatch);
-    playMatch(*m_form, 0, 1);
-    QTRY_COMPARE(panel->text(),
-        QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
-                       "Try C against D."));
+    playMatch(*m_form, 0, 4);
+    for (int m = 1; m <= 3; ++m)
+        playMatch(*m_form, m, m + 4);
+    ask(input);
+    QTRY_VERIFY(!m_form->isVisible());
+    QTest::qWait(Pause + 50);
     QCOMPARE(m_form->puzzle().matchCount(), 1);
 }
 
 void TestFormInput::doubleClickPicksOnce_data()
 {
-    // Each gesture on the player rows, a second after the one before: "double
-    // 2B" double-clicks B in row 2; "click 1C" clicks C in row 1; "edges 1C 1D"
-    // clicks the last pixel of C and then, at once, the first of D, three
-    // pixels apart, which Qt counts as a double click.
+    // Each gesture on the player rows: "double 2B" double-clicks B in row 2;
+    // "click 1C" clicks C in row 1; "edges 1C 1D" clicks the last pixel of C
+    // and then at once the first of D, which Qt counts as a double click.
     QTest::addColumn<QStringList>("gestures");
     QTest::addColumn<QStringList>("log");
     QTest::addColumn<int>("pick1");
@@ -269,45 +205,52 @@ void TestFormInput::doubleClickPicksOnce_data()
     QTest::newRow("quick clicks either side of a line")
         << QStringList {"edges 1C 1D"} << QStringList {} << 3 << -1;
     QTest::newRow("a second click on the same cell, later")
-        << QStringList {"click 1A", "click 2B", "click 2B"} << QStringList {ab} << -1 << 1;
+        << QStringList {"click 1A", "click 2B", "wait", "click 2B"} << QStringList {ab} << -1
+        << 1;
     QTest::newRow("a click during the match waits for it")
         << QStringList {"click 1A", "click 2B", "click 1C"} << QStringList {ab} << 2 << -1;
 }
 
 void TestFormInput::doubleClickPicksOnce()
 {
-    // The window system delivers a double click as press, release, double
-    // click, release: the second press on the same cell picks nothing, even
-    // when the first has played a match meanwhile.
+    // A double click comes as press, release, double click, release: the
+    // second press on the same cell picks nothing, even when the first has
+    // started a match.
     QFETCH(QStringList, gestures);
     QFETCH(QStringList, log);
     QFETCH(int, pick1);
     QFETCH(int, pick2);
-    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0}); // "A" strongest
 
-    // Far ahead of any time stamp Qt has seen, so no earlier press pairs with these.
-    ulong time = 1'000'000'000;
     const auto cell = [this](const QString &where) {
         StringGrid *grid = where[0] == u'1' ? PlayerGrid1(*m_form) : PlayerGrid2(*m_form);
         return std::pair(grid, grid->CellRect(where[1].unicode() - 'A', 0));
     };
     for (const QString &gesture : gestures) {
         const QStringList words = gesture.split(u' ');
-        const auto [grid, rect] = cell(words[1]);
-        if (words[0] == QLatin1String("double")) {
-            queueClick(grid, rect.center(), time);
-            queueClick(grid, rect.center(), time + 100);
-        } else if (words[0] == QLatin1String("edges")) {
-            const auto [next, nextRect] = cell(words[2]);
-            queueClick(grid, QPoint(rect.right(), rect.center().y()), time);
-            queueClick(next, QPoint(nextRect.left(), nextRect.center().y()), time + 100);
-        } else {
-            queueClick(grid, rect.center(), time);
+        if (words[0] == QLatin1String("wait")) {
+            QTRY_VERIFY(m_form->flow().idle());
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            continue;
         }
-        time += 1000;
+        const auto [grid, rect] = cell(words[1]);
+        if (words[0] == QLatin1String("click")) {
+            QTest::mouseClick(grid, Qt::LeftButton, {}, rect.center());
+            continue;
+        }
+        QPoint first = rect.center();
+        QWidget *second = grid;
+        QPoint at = rect.center();
+        if (words[0] == QLatin1String("edges")) {
+            const auto [next, nextRect] = cell(words[2]);
+            first = QPoint(rect.right(), rect.center().y());
+            second = next;
+            at = QPoint(nextRect.left(), nextRect.center().y());
+        }
+        QTest::mousePress(grid, Qt::LeftButton, {}, first);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, first);
+        QTest::mouseDClick(second, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(second, Qt::LeftButton, {}, at);
     }
-    QWindowSystemInterface::flushWindowSystemEvents();
-    // What waited for a match goes on over the next turns of the event loop.
     QTRY_VERIFY(m_form->flow().idle());
 
     QStringList shown;

@@ -147,7 +147,7 @@ void TestFormKeyboard::gameByKeys()
         }
     }
 
-    QVERIFY(closer.seen);
+    QTRY_VERIFY(closer.seen);
     QVERIFY(closer.closedByKey);
     QCOMPARE(closer.text, expectedBoxVerdict(best, 7));
     // A fresh puzzle, and the keyboard carries on where it was.
@@ -391,7 +391,7 @@ void TestFormKeyboard::shortcutsWaitForVerdictBox()
             QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
         }
     }
-    QVERIFY(closer.seen);
+    QTRY_VERIFY(closer.seen);
     QCOMPARE(actedInBox, 0);
     QTest::qWait(50); // nothing was held back for later either
     QCOMPARE(restart.count() + renew.count(), 0);

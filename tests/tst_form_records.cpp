@@ -102,6 +102,7 @@ QString TestFormRecords::playSevenMatches(const std::function<void()> &whileBoxI
             QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
         }
     }
+    QTest::qWaitFor([&] { return closer.seen; });
     return closer.seen ? closer.text : QString();
 }
 

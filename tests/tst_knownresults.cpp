@@ -197,7 +197,7 @@ void TestKnownResults::waitsForTheVerdictBox()
     closer.arm();
     for (int p = 0; p < 7; ++p)
         match(p, p + 1);
-    QVERIFY(closer.seen);
+    QTRY_VERIFY(closer.seen);
     QVERIFY(!openedInBox);
     QTest::qWait(50);
     QVERIFY(!picture()->isVisible());

@@ -289,7 +289,7 @@ void TestTranslations::gameAndSolve()
                 QCOMPARE(hintShown(), english);
         }
     }
-    QVERIFY(closer.seen);
+    QTRY_VERIFY(closer.seen);
     const QString english = expectedBoxVerdict(best, replays + 7);
     if (m_german)
         QVERIFY2(closer.text != english, qPrintable(closer.text));
@@ -312,7 +312,7 @@ void TestTranslations::records()
         closer.arm();
         for (int i = 0; i < 7; ++i)
             playMatch(ranking[i], ranking[i + 1]);
-        QVERIFY(closer.seen);
+        QTRY_VERIFY(closer.seen);
     }
     const auto records = RecordFile().read().records;
     QCOMPARE(records.size(), std::size_t(2));
