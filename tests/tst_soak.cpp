@@ -1,6 +1,7 @@
-// Soak of the real window: seeded random mouse and key input, with clicks queued
-// while a match runs and verdict boxes closed as they come. After every input
-// event the controls must show the puzzle and the puzzle's invariants must hold.
+// Soak of the real window: seeded random mouse and key input, with clicks and
+// keys made while a match pauses and verdict boxes closed as they come. After
+// every input event, once the match and what waited behind it are over, the
+// controls must show the puzzle and the puzzle's invariants must hold.
 //
 // QUILLORY_SOAK_SEED picks another seed, QUILLORY_SOAK_ACTIONS a longer run.
 // The hidden orders come from the seed too, so a failing seed replays exactly.
@@ -20,9 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#ifdef QUILLORY_HAVE_QPA
-#include <qpa/qwindowsysteminterface.h>
-#endif
 
 #include <array>
 #include <memory>
@@ -57,31 +55,31 @@ private:
     void guidedPick();
     void clickAt(QPoint p, const QString &what);
     void pressKey();
-    void queueInput();
+    void inputDuringMatch();
     void closeBox();
 
     void setOrder();
-    void handled();
-    void pickHandled();
     void afterEvent(const QString &what);
-    QString fault(bool boxUp) const { return soakFault(*m_form, m_order, m_solved, boxUp); }
+    // Whether the log is the solver's.
+    bool solved() const
+    {
+        const auto &entries = m_form->puzzle().log().entries();
+        return !entries.empty() && entries.front().kind == LogEntry::Kind::FormPairs;
+    }
+    QString fault(bool boxUp) const { return soakFault(*m_form, m_order, solved(), boxUp); }
 
     std::unique_ptr<TForm1> m_form;
     QWindow *m_window = nullptr;
     std::unique_ptr<SoakRandom> m_random;
     QStringList m_trail; // the latest events, for the failure message
     QString m_fault;
-    QTimer m_queueTimer;
 
     int m_action = 0;
     bool m_held = false; // the mouse button is down
     StringGrid *m_pressedGrid = nullptr;
-    bool m_inSolve = false;
-    bool m_solved = false; // the log is the solver's
     std::array<int, Puzzle::Players> m_order {};
     int m_lastCount = 0;
-    bool m_lastDone = false;
-    int m_boxesSeen = 0; // boxes already accounted for by pickHandled
+    bool m_wasSolved = false;
 
     int m_events = 0;
     int m_queued = 0;
@@ -104,30 +102,10 @@ void TestSoak::soak()
     m_window = m_form->windowHandle();
     m_random = std::make_unique<SoakRandom>(seed, *m_form);
 
-    // These run after the form's own handlers, which connected first.
-    for (StringGrid *grid : {PlayerGrid1(*m_form), PlayerGrid2(*m_form)})
-        connect(grid, &StringGrid::Click, this, &TestSoak::pickHandled);
-    connect(SolveBtn(*m_form), &QPushButton::released, this, [this] { m_inSolve = true; });
-    connect(SolveBtn(*m_form), &QPushButton::clicked, this, [this] {
-        m_inSolve = false;
-        m_solved = true;
-        ++m_solves;
-        handled();
-    });
-    connect(RestartBtn(*m_form), &QPushButton::clicked, this, [this] {
-        m_solved = false;
-        handled();
-    });
-    connect(NewBtn(*m_form), &QPushButton::clicked, this, [this] {
-        m_solved = false;
-        setOrder();
-    });
-    QTimer closer;
-    closer.setInterval(0);
-    connect(&closer, &QTimer::timeout, this, &TestSoak::closeBox);
-    closer.start();
-    m_queueTimer.setInterval(0);
-    connect(&m_queueTimer, &QTimer::timeout, this, &TestSoak::queueInput);
+    // A real pause on the window's clock, short enough for a long run.
+    m_form->flow().setPauseOverride(2);
+    // This runs after the form's own handler, which connected first.
+    connect(NewBtn(*m_form), &QPushButton::clicked, this, &TestSoak::setOrder);
 
     setOrder();
     afterEvent(QStringLiteral("start"));
@@ -141,14 +119,13 @@ void TestSoak::soak()
         QTest::mouseRelease(m_window, Qt::LeftButton, {}, m_random->anywhere());
         afterEvent(QStringLiteral("final release"));
     }
-    closer.stop();
     if (!m_fault.isEmpty())
         QFAIL(qPrintable(QStringLiteral("seed %1, action %2: %3\nlatest events:\n  %4")
                              .arg(seed)
                              .arg(m_action)
                              .arg(m_fault, m_trail.join(QStringLiteral("\n  ")))));
 
-    qInfo("soak: %d actions, %d input events (+%d queued during a match or solve), %d matches, "
+    qInfo("soak: %d actions, %d input events (+%d during a match), %d matches, "
           "%d verdicts (%d minimum, %d under 20, %d 20 or more), %d solves, %d new puzzles, %.1f s",
         actions, m_events, m_queued, m_matches, m_boxes, m_verdicts[0], m_verdicts[1],
         m_verdicts[2], m_solves, m_newPuzzles, clock.elapsed() / 1000.0);
@@ -159,13 +136,7 @@ void TestSoak::soak()
 // One user action, made of one or more input events.
 void TestSoak::action()
 {
-#ifdef QUILLORY_HAVE_QPA
-    // Polls at each turn of the event loop until a match runs, for this action only.
-    if (chance(30))
-        m_queueTimer.start();
-#endif
     act();
-    m_queueTimer.stop();
 }
 
 void TestSoak::act()
@@ -278,61 +249,28 @@ void TestSoak::pressKey()
     afterEvent(what + QStringLiteral(" released"));
 }
 
-// Input that reaches the window system while a match (or the visible solve) runs.
-// It waits there until the running handler returns.
-void TestSoak::queueInput()
+// Clicks on players and arrow keys while a match pauses: they wait as requests.
+void TestSoak::inputDuringMatch()
 {
-#ifdef QUILLORY_HAVE_QPA
-    const Puzzle &p = m_form->puzzle();
-    const bool inMatch = p.pick1() != -1 && p.pick2() != -1;
-    if (!inMatch && !m_inSolve)
-        return;
-    m_queueTimer.stop();
-    using Async = QWindowSystemInterface::AsynchronousDelivery;
-    const qreal dpr = m_window->devicePixelRatio();
     const int count = 1 + below(3);
     for (int i = 0; i < count; ++i, ++m_queued) {
         if (chance(20)) {
-            const Qt::Key key = chance(50) ? Qt::Key_Left : Qt::Key_Right;
-            QWindowSystemInterface::handleKeyEvent<Async>(
-                m_window, ++QTest::lastMouseTimestamp, QEvent::KeyPress, key, Qt::NoModifier);
-            QWindowSystemInterface::handleKeyEvent<Async>(
-                m_window, ++QTest::lastMouseTimestamp, QEvent::KeyRelease, key, Qt::NoModifier);
+            if (qobject_cast<StringGrid *>(m_form->focusWidget()))
+                QTest::keyClick(m_window, chance(50) ? Qt::Key_Left : Qt::Key_Right);
             continue;
         }
-        QPoint at;
-        if (chance(3)) {
-            at = m_random->inButton(m_random->anyButton());
-        } else if (chance(60)) {
-            at = m_random->inPlayerCell();
-        } else {
-            at = m_random->target();
-        }
-        // The window system speaks in device pixels.
-        const QPointF local = QPointF(at) * dpr;
-        const QPointF global = QPointF(m_window->mapToGlobal(at)) * dpr;
-        const ulong t = QTest::lastMouseTimestamp += 1;
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            m_window, t, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent<Async>(
-            m_window, t, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+        const QPoint at = m_random->inPlayerCell();
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, at);
         QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     }
-#endif
 }
 
-// Closes a verdict box as soon as its modal loop runs, after checking it.
+// Closes the verdict box, after checking it; closing it draws a new puzzle.
 void TestSoak::closeBox()
 {
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box)
         return;
-#ifdef QUILLORY_HAVE_QPA
-    // Like a user, read the box before closing it: input that was queued during
-    // the match reaches the blocked window first.
-    if (QWindowSystemInterface::windowSystemEventsQueued())
-        return;
-#endif
     ++m_boxes;
     const Puzzle &p = m_form->puzzle();
     const QString want = expectedBoxVerdict(p.bestCount(), p.matchCount());
@@ -359,6 +297,7 @@ void TestSoak::closeBox()
             m_fault = QStringLiteral("the verdict box stayed open");
         box->done(QMessageBox::Ok);
     }
+    setOrder();
 }
 
 // A new puzzle was drawn: give it the next hidden order from the seed.
@@ -366,46 +305,36 @@ void TestSoak::setOrder()
 {
     m_order = m_random->order();
     m_form->puzzle().setStrength(m_order);
+    m_lastCount = 0;
     ++m_newPuzzles;
-    handled();
-}
-
-void TestSoak::handled()
-{
-    m_lastCount = m_form->puzzle().matchCount();
-    m_lastDone = m_form->puzzle().rankingDone();
-}
-
-void TestSoak::pickHandled()
-{
-    const Puzzle &p = m_form->puzzle();
-    if (m_boxes != m_boxesSeen) {
-        // The match gave a verdict; closing its box activated the window again.
-        m_boxesSeen = m_boxes;
-        ++m_matches;
-        m_solved = false;
-        setOrder();
-        return;
-    }
-    if (m_lastDone)
-        m_solved = false; // a pick on a finished ranking starts over first
-    else if (p.matchCount() == m_lastCount + 1)
-        ++m_matches;
-    handled();
 }
 
 void TestSoak::afterEvent(const QString &what)
 {
-    m_inSolve = false;
     QCoreApplication::processEvents();
-#ifdef QUILLORY_HAVE_QPA
-    for (int i = 0; i < 100 && QWindowSystemInterface::windowSystemEventsQueued(); ++i)
-        QCoreApplication::processEvents();
-#endif
+    const auto boxUp = [] { return QApplication::activeModalWidget() != nullptr; };
+    if (!m_form->flow().idle() && !boxUp() && chance(30))
+        inputDuringMatch();
+    // The pause, and whatever waited behind it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_form->flow().idle() && !boxUp() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const Puzzle &p = m_form->puzzle();
+    if (!solved() && p.matchCount() > m_lastCount)
+        m_matches += p.matchCount() - m_lastCount;
+    m_lastCount = p.matchCount();
+    const bool solvedNow = p.rankingDone() && solved();
+    if (solvedNow && !m_wasSolved)
+        ++m_solves;
+    m_wasSolved = solvedNow;
+    closeBox();
     ++m_events;
     m_trail << what;
     if (m_trail.size() > 12)
         m_trail.removeFirst();
+    if (m_fault.isEmpty() && !m_form->flow().idle())
+        m_fault = QStringLiteral("the match never ended");
     if (m_fault.isEmpty())
         m_fault = fault(false);
 }
