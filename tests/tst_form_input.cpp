@@ -205,8 +205,7 @@ void TestFormInput::doubleClickPicksOnce_data()
     QTest::newRow("quick clicks either side of a line")
         << QStringList {"edges 1C 1D"} << QStringList {} << 3 << -1;
     QTest::newRow("a second click on the same cell, later")
-        << QStringList {"click 1A", "click 2B", "wait", "click 2B"} << QStringList {ab} << -1
-        << 1;
+        << QStringList {"click 1A", "click 2B", "wait", "click 2B"} << QStringList {ab} << -1 << 1;
     QTest::newRow("a click during the match waits for it")
         << QStringList {"click 1A", "click 2B", "click 1C"} << QStringList {ab} << 2 << -1;
 }

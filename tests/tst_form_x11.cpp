@@ -1,8 +1,9 @@
 // The window on a real X server under a window manager, driven by real input
 // (xdotool and wmctrl, as another program or the user's hands would): a close
-// made during the match that ends the game, a key held down on the verdict
-// box, a quit behind a backlog of clicks, and windows that another program
-// destroys. x11_session.sh runs it on a private display with openbox.
+// made during the match that ends the game or while its verdict box is up, a
+// key held down on the box or across its close, a quit behind a backlog of
+// clicks, and windows that another program destroys. x11_session.sh runs it on a private display
+// with openbox.
 #include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
@@ -104,7 +105,10 @@ private slots:
 
     void closeInLastMatchEndsAfterVerdict_data();
     void closeInLastMatchEndsAfterVerdict();
+    void closeWhileVerdictIsUp_data();
+    void closeWhileVerdictIsUp();
     void heldKeyOnVerdictActsOnNothing();
+    void arrowHeldAcrossVerdictActsOnNothing();
     void quitBehindBacklogEndsAfterCurrentMatch();
     void destroyedWindowEnds();
     void destroyedVerdictBoxCloses();
@@ -181,6 +185,35 @@ void TestFormX11::closeInLastMatchEndsAfterVerdict()
     QCOMPARE(m_form->puzzle().matchCount(), LastMatchFirst + 1);
 }
 
+void TestFormX11::closeWhileVerdictIsUp_data()
+{
+    QTest::addColumn<QString>("close");
+    QTest::newRow("Ctrl+Q") << "xdotool key ctrl+q";
+    QTest::newRow("the window's title bar") << "xdotool mousemove {button} click 1";
+    QTest::newRow("window manager") << "wmctrl -i -c {window}";
+}
+
+void TestFormX11::closeWhileVerdictIsUp()
+{
+    // A close asked for while the verdict box is up closes the box and ends
+    // the program, with no new puzzle drawn behind it.
+    QFETCH(QString, close);
+    playAllButLastMatch();
+    const QRect frame = m_form->geometry();
+    close.replace(QStringLiteral("{button}"),
+        QStringLiteral("%1 %2").arg(frame.right() - 9).arg(frame.top() - 10));
+    close.replace(QStringLiteral("{window}"), QString::number(m_form->winId()));
+    VerdictWatch verdict;
+    verdict.act = [&](QMessageBox *) { xrun(this, close); };
+    verdict.arm();
+    playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 10000);
+    QVERIFY(verdict.seen);
+    QVERIFY(!verdict.stuck);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_form->puzzle().matchCount(), LastMatchFirst + 1);
+}
+
 void TestFormX11::heldKeyOnVerdictActsOnNothing()
 {
     // Return held down on the box closes it; the keyboard's repeats of it that
@@ -195,10 +228,43 @@ void TestFormX11::heldKeyOnVerdictActsOnNothing()
     };
     verdict.arm();
     playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
-    QVERIFY(verdict.seen);
+    QTRY_VERIFY_WITH_TIMEOUT(verdict.seen && !QApplication::activeModalWidget(), 5000);
     QVERIFY(!verdict.stuck);
     QCOMPARE(m_form->puzzle().matchCount(), 0); // a new puzzle
     QTest::qWait(2500); // the key is held, then let go
+    QCOMPARE(m_form->puzzle().pick1(), -1);
+    QCOMPARE(m_form->puzzle().pick2(), -1);
+    playMatch(*m_form, 0, 1);
+    QCOMPARE(m_form->puzzle().matchCount(), 1);
+}
+
+void TestFormX11::arrowHeldAcrossVerdictActsOnNothing()
+{
+    // Left held down in a player row from the last match on: its repeats
+    // reach the verdict box, which a click closes, and then the window, where
+    // they pick no player in the new puzzle.
+    playAllButLastMatch();
+    VerdictWatch verdict;
+    verdict.act = [&](QMessageBox *box) {
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        const QPoint at = ok->mapTo(box, ok->rect().center());
+        xrun(this,
+            QStringLiteral("sleep 0.8; xdotool mousemove --window %1 %2 %3 click 1 sleep 1.5 "
+                           "keyup Left")
+                .arg(box->winId())
+                .arg(at.x())
+                .arg(at.y()));
+    };
+    verdict.arm();
+    m_form->flow().setPauseOverride(std::nullopt);
+    xrun(this,
+        QStringLiteral("xdotool %1 %2 keydown Left")
+            .arg(xclick(PlayerGrid1(*m_form), LastMatchFirst),
+                xclick(PlayerGrid2(*m_form), LastMatchFirst + 1)));
+    QTRY_VERIFY_WITH_TIMEOUT(verdict.seen && !QApplication::activeModalWidget(), 10000);
+    QVERIFY(!verdict.stuck);
+    QCOMPARE(m_form->puzzle().matchCount(), 0); // a new puzzle
+    QTest::qWait(2000); // the key is held, then let go
     QCOMPARE(m_form->puzzle().pick1(), -1);
     QCOMPARE(m_form->puzzle().pick2(), -1);
     playMatch(*m_form, 0, 1);
@@ -245,7 +311,7 @@ void TestFormX11::destroyedVerdictBoxCloses()
     };
     verdict.arm();
     playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
-    QVERIFY(verdict.seen);
+    QTRY_VERIFY_WITH_TIMEOUT(verdict.seen && !QApplication::activeModalWidget(), 10000);
     QVERIFY(!verdict.stuck);
     QCOMPARE(ListBox1(*m_form)->count(), 0);
     QVERIFY(!QApplication::activeModalWidget());

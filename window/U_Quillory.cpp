@@ -1,6 +1,7 @@
 #include "U_Quillory.h"
 
 #include "AccessibleFactory.h"
+#include "BlockedClose.h"
 #include "DestroyWatch.h"
 #include "FormAccessibility.h"
 #include "FormRecords.h"
@@ -244,6 +245,8 @@ void TForm1::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         closeWhenDestroyed(this);
+        // Qt drops a close of the window while the verdict box blocks it.
+        watchBlockedClose(this, [this] { m_flow.ask({Request::Kind::Close}); });
         QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
     }
 }

@@ -11,10 +11,8 @@ class QuietPlatform : public Platform
 {
 public:
     void repaintPlayerRow(int) override { }
-    void processEvents() override { }
+    void repaint() override { }
     void setBusyCursor(bool) override { }
-    void pause(int) override { }
-    void showMessage(const Verdict &) override { }
     void randomize() override { }
     int random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
 
@@ -30,6 +28,8 @@ int main()
     Puzzle puzzle(platform);
     puzzle.NewBtnClick();
     puzzle.SolveBtnClick();
+    if (puzzle.pendingPause())
+        puzzle.resume();
     if (!puzzle.board().isComplete() || puzzle.matchCount() != puzzle.bestCount()) {
         std::puts("solver did not complete the board");
         return 1;

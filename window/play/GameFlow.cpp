@@ -27,6 +27,8 @@ GameFlow::GameFlow(QWidget &window, Puzzle &puzzle, Hooks hooks)
     : m_window(window), m_puzzle(puzzle), m_hooks(std::move(hooks))
 {
     m_pause.setSingleShot(true);
+    // A coarse timer may end the half-second up to 5% early.
+    m_pause.setTimerType(Qt::PreciseTimer);
     connect(&m_pause, &QTimer::timeout, this, &GameFlow::pauseEnded);
     m_next.setSingleShot(true);
     connect(&m_next, &QTimer::timeout, this, &GameFlow::handOnNext);
