@@ -25,18 +25,25 @@ class QuietPlatform : public Platform
 public:
     explicit QuietPlatform(unsigned seed = 1) : m_rng(seed) { }
     void repaintPlayerRow(int) override { }
-    void processEvents() override { }
+    void repaint() override { }
     void setBusyCursor(bool) override { }
-    void pause(int) override { }
-    void showMessage(const Verdict &) override { ++messages; }
     void randomize() override { }
     int random(int n) override { return int(m_rng() % unsigned(n)); }
-
-    int messages = 0;
 
 private:
     std::minstd_rand m_rng;
 };
+
+// A pick, and what follows its pause at once, as the window's clock would run
+// it; returns whether it brought a verdict.
+bool pick(Puzzle &puzzle, int row, int col)
+{
+    puzzle.PlayerGridClick(row, col);
+    if (!puzzle.pendingPause() || !puzzle.resume())
+        return false;
+    puzzle.verdictClosed();
+    return true;
+}
 
 enum class Style { Careless, Sensible };
 
@@ -104,8 +111,8 @@ std::vector<Call> recordCalls(Style style, int games)
             const int l = xWins ? y : x;
             calls.push_back({puzzle.board(), Puzzle::letter(w), Puzzle::letter(l)});
             player.learn(w, l);
-            puzzle.PlayerGridClick(1, x);
-            puzzle.PlayerGridClick(2, y);
+            pick(puzzle, 1, x);
+            pick(puzzle, 2, y);
         }
     }
     return calls;
@@ -175,8 +182,8 @@ void BM_Hint(benchmark::State &state)
             const auto [x, y] = player.next();
             const bool xWins = puzzle.strength()[x] > puzzle.strength()[y];
             player.learn(xWins ? x : y, xWins ? y : x);
-            puzzle.PlayerGridClick(1, x);
-            puzzle.PlayerGridClick(2, y);
+            pick(puzzle, 1, x);
+            pick(puzzle, 2, y);
         }
     }
     std::size_t i = 0;
@@ -200,16 +207,15 @@ std::vector<std::pair<int, int>> recordPicks(Style style, Puzzle &puzzle, int ma
             const auto [x, y] = player.next();
             const bool xWins = puzzle.strength()[x] > puzzle.strength()[y];
             player.learn(xWins ? x : y, xWins ? y : x);
-            puzzle.PlayerGridClick(1, x);
-            puzzle.PlayerGridClick(2, y);
+            pick(puzzle, 1, x);
+            pick(puzzle, 2, y);
             picks.emplace_back(x, y);
         }
     }
     return picks;
 }
 
-// One match: both picks through PlayerGridClick, with a pause that returns at
-// once. Games follow each other: a finished ranking starts over at the next pick.
+// One match: both picks through PlayerGridClick, the pause resumed at once. Games follow each other: a finished ranking starts over at the next pick.
 void BM_Match(benchmark::State &state, Style style)
 {
     QuietPlatform platform;
@@ -218,15 +224,15 @@ void BM_Match(benchmark::State &state, Style style)
     Puzzle rehearsal(platform);
     rehearsal.setStrength(puzzle.strength());
     const auto picks = recordPicks(style, rehearsal, 20000);
-    platform.messages = 0;
+    int verdicts = 0;
     std::size_t i = 0;
     for (auto _ : state) {
-        puzzle.PlayerGridClick(1, picks[i].first);
-        puzzle.PlayerGridClick(2, picks[i].second);
+        pick(puzzle, 1, picks[i].first);
+        verdicts += pick(puzzle, 2, picks[i].second) ? 1 : 0;
         if (++i == picks.size())
             i = 0;
     }
-    state.counters["matches/verdict"] = double(state.iterations()) / platform.messages;
+    state.counters["matches/verdict"] = double(state.iterations()) / verdicts;
     state.counters["picks"] = double(picks.size());
 }
 BENCHMARK_CAPTURE(BM_Match, careless, Style::Careless);

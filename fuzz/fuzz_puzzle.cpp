@@ -55,24 +55,21 @@ private:
     std::size_t m_pos = 0;
 };
 
-// No pauses, no painting; messages are recorded and draws come from the input.
+// No painting; draws come from the input.
 class FuzzPlatform : public Platform
 {
 public:
     explicit FuzzPlatform(Bytes &bytes) : m_bytes(bytes) { }
 
-    std::vector<std::string> messages;
     std::vector<int> draws;
 
     void repaintPlayerRow(int row) override { CHECK(row == 1 || row == 2); }
-    void processEvents() override { }
+    void repaint() override { }
     void setBusyCursor(bool busy) override
     {
         CHECK(busy != m_busy);
         m_busy = busy;
     }
-    void pause(int ms) override { CHECK(ms == 0 || ms == Puzzle::MatchPause); }
-    void showMessage(const Verdict &verdict) override { messages.push_back(verdict.text()); }
     void randomize() override { }
     int random(int n) override
     {
@@ -96,6 +93,23 @@ Order shuffled(const std::vector<int> &draws)
     return s;
 }
 
+// Runs what follows a handler's pause, as the window's clock would; the
+// verdict's text, when there is one, goes to `messages`.
+void resumeAfterPause(Puzzle &puzzle, const FuzzPlatform &platform, std::vector<std::string> &messages)
+{
+    const auto pause = puzzle.pendingPause();
+    if (!pause)
+        return;
+    CHECK(*pause == 0 || *pause == Puzzle::MatchPause);
+    CHECK(platform.busy() == (*pause == Puzzle::MatchPause));
+    if (const auto verdict = puzzle.resume()) {
+        messages.push_back(verdict->text());
+        CHECK(!puzzle.rankingDone());
+        puzzle.verdictClosed();
+    }
+    CHECK(!puzzle.pendingPause());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -103,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Bytes bytes(data, size);
     FuzzPlatform platform(bytes);
     Puzzle puzzle(platform);
+    std::vector<std::string> verdicts;
 
     // The hidden order, shuffled from the first bytes.
     std::vector<int> draws;
@@ -120,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const int action = bytes.next() % 18;
         const bool wasDone = puzzle.rankingDone();
         const int count = puzzle.matchCount();
-        const std::size_t messages = platform.messages.size();
+        const std::size_t shown = verdicts.size();
         if (action < 16) {
             const int row = action < 8 ? 1 : 2;
             const int col = action % 8;
@@ -128,6 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const bool ignored = !wasDone && (col == puzzle.pick1() || col == puzzle.pick2());
             const bool played = !ignored && (wasDone ? false : other != -1);
             puzzle.PlayerGridClick(row, col);
+            CHECK(puzzle.pendingPause().has_value() == played);
+            if (played)
+                CHECK(puzzle.pick1() != -1 && puzzle.pick2() != -1);
+            resumeAfterPause(puzzle, platform, verdicts);
             if (wasDone) {
                 solved = false;
                 results.clear();
@@ -147,6 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
         } else if (action == 16) {
             puzzle.SolveBtnClick();
+            CHECK(puzzle.pendingPause() == 0);
+            resumeAfterPause(puzzle, platform, verdicts);
             solved = true;
             CHECK(puzzle.rankingDone());
             CHECK(puzzle.board().isComplete());
@@ -167,10 +188,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             puzzle, solved, solved ? nullptr : &results, action < 16 && !wasDone ? count : 0));
 
         // A verdict comes exactly when a match completes the board.
-        if (platform.messages.size() != messages) {
-            CHECK(action < 16 && platform.messages.size() == messages + 1);
+        if (verdicts.size() != shown) {
+            CHECK(action < 16 && verdicts.size() == shown + 1);
             CHECK(puzzle.board().isComplete() && puzzle.rankingDone());
-            CHECK(platform.messages.back() == expectedVerdict(bestCount, puzzle.matchCount()));
+            CHECK(verdicts.back() == expectedVerdict(bestCount, puzzle.matchCount()));
             if (bytes.next() % 2) {
                 // Closing the box activates the window: a new puzzle.
                 platform.draws.clear();

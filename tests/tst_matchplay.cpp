@@ -29,6 +29,7 @@ private slots:
     void changingAPick();
     void pickAfterFinishedRankingStartsOver();
     void matchCallSequence();
+    void matchStopsAtItsPause();
     void logLines();
     void activationDuringVerdict();
     void completeOnceResultsFixTheOrder_data();
@@ -214,6 +215,47 @@ void TestMatchPlay::matchCallSequence()
     QCOMPARE(rowOf(puzzle, 0), QStringLiteral("BE      "));
     QCOMPARE(puzzle.pick1(), -1);
     QCOMPARE(puzzle.pick2(), -1);
+}
+
+// A match returns at its pause with the result on the board and the picks
+// kept; what follows the pause clears them, and the match that completes the
+// ranking gives its verdict there, the ranking done once the box has closed.
+void TestMatchPlay::matchStopsAtItsPause()
+{
+    FakePlatform platform;
+    Puzzle puzzle(platform);
+    puzzle.setStrength(AStrongest);
+    for (int p = 0; p + 1 < Puzzle::Players; ++p) {
+        puzzle.PlayerGridClick(1, p);
+        QVERIFY(!puzzle.pendingPause());
+        platform.clear();
+        puzzle.PlayerGridClick(2, p + 1);
+        QCOMPARE(puzzle.pendingPause(), std::optional<int>(Puzzle::MatchPause));
+        QCOMPARE(platform.calls().back(), std::string("repaint"));
+        QCOMPARE(puzzle.pick1(), p);
+        QCOMPARE(puzzle.pick2(), p + 1);
+        QCOMPARE(puzzle.log().itemIndex(), p);
+        QCOMPARE(puzzle.results().known(p, p + 1), true);
+        const auto verdict = puzzle.resume();
+        QVERIFY(!puzzle.pendingPause());
+        QCOMPARE(puzzle.pick1(), -1);
+        QCOMPARE(puzzle.pick2(), -1);
+        QCOMPARE(platform.calls().back(), std::string("repaint 2"));
+        QCOMPARE(verdict.has_value(), p + 2 == Puzzle::Players);
+        QVERIFY(!puzzle.rankingDone());
+    }
+    puzzle.verdictClosed();
+    QVERIFY(puzzle.rankingDone());
+    QVERIFY(!puzzle.resume());
+
+    // The solver's display stops at a pause of no length, the ranking done after it.
+    puzzle.RestartBtnClick();
+    puzzle.SolveBtnClick();
+    QCOMPARE(puzzle.pendingPause(), std::optional<int>(0));
+    QVERIFY(puzzle.board().isComplete());
+    QVERIFY(!puzzle.rankingDone());
+    QVERIFY(!puzzle.resume());
+    QVERIFY(puzzle.rankingDone());
 }
 
 void TestMatchPlay::logLines()
