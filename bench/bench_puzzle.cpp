@@ -215,7 +215,8 @@ std::vector<std::pair<int, int>> recordPicks(Style style, Puzzle &puzzle, int ma
     return picks;
 }
 
-// One match: both picks through PlayerGridClick, the pause resumed at once. Games follow each other: a finished ranking starts over at the next pick.
+// One match: both picks through PlayerGridClick, the pause resumed at once. Games follow each
+// other: a finished ranking starts over at the next pick.
 void BM_Match(benchmark::State &state, Style style)
 {
     QuietPlatform platform;

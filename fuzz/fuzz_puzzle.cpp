@@ -95,7 +95,8 @@ Order shuffled(const std::vector<int> &draws)
 
 // Runs what follows a handler's pause, as the window's clock would; the
 // verdict's text, when there is one, goes to `messages`.
-void resumeAfterPause(Puzzle &puzzle, const FuzzPlatform &platform, std::vector<std::string> &messages)
+void resumeAfterPause(
+    Puzzle &puzzle, const FuzzPlatform &platform, std::vector<std::string> &messages)
 {
     const auto pause = puzzle.pendingPause();
     if (!pause)
@@ -103,7 +104,7 @@ void resumeAfterPause(Puzzle &puzzle, const FuzzPlatform &platform, std::vector<
     CHECK(*pause == 0 || *pause == Puzzle::MatchPause);
     CHECK(platform.busy() == (*pause == Puzzle::MatchPause));
     if (const auto verdict = puzzle.resume()) {
-        messages.push_back(verdict->text());
+        messages.push_back(verdictName(*verdict));
         CHECK(!puzzle.rankingDone());
         puzzle.verdictClosed();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Players.h"
+
 #include <array>
 #include <string>
 
@@ -11,8 +13,8 @@
 class Board
 {
 public:
-    static constexpr int Rows = 8;
-    static constexpr int Cols = 8;
+    static constexpr int Rows = PlayerCount;
+    static constexpr int Cols = PlayerCount;
     static inline const std::string Blank = " ";
 
     const std::string &cell(int row, int col) const { return m_cells[index(row, col)]; }

@@ -1,7 +1,5 @@
 #include "GameRecord.h"
 
-#include "Puzzle.h"
-
 #include <array>
 #include <charconv>
 #include <vector>
@@ -77,7 +75,7 @@ std::optional<GameRecord> GameRecord::parse(std::string_view line)
     if (word == int(OutcomeWords.size()))
         return std::nullopt;
     const auto outcome = static_cast<Outcome>(word);
-    if (outcome != Outcome::GivenUp && outcome != Puzzle::verdictFor(*matches, *bestCount))
+    if (outcome != Outcome::GivenUp && outcome != verdictFor(*matches, *bestCount))
         return std::nullopt;
     return GameRecord {std::string(parts[0]), *matches, *bestCount, outcome};
 }

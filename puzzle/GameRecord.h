@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Verdict.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-// How an attempt ended: with one of the three verdicts, or given up by Solve.
-enum class Outcome { Minimum, UnderGoal, OverGoal, GivenUp };
 
 // One game of the records: when it ended (UTC, ISO 8601 to the second, as
 // "2026-05-01T10:20:00Z"), the matches the player played, the program's count

@@ -187,16 +187,22 @@ void Puzzle::endGame(Outcome outcome)
         m_onGameEnded(GameRecord {{}, MatchCount, BestCount, outcome});
 }
 
-Outcome Puzzle::verdictFor(int matches, int bestCount)
-{
-    if (bestCount >= matches)
-        return Outcome::Minimum;
-    if (matches >= Goal)
-        return Outcome::OverGoal;
-    return Outcome::UnderGoal;
-}
-
 Verdict Puzzle::verdict() const
 {
     return {verdictFor(MatchCount, BestCount), BestCount};
+}
+
+Results Puzzle::shownResults() const
+{
+    if (!RankingDone)
+        return m_results;
+    Results order;
+    for (int c = 0; c + 1 < Board::Cols; ++c) {
+        const std::string &upper = m_board.cell(0, c);
+        const std::string &lower = m_board.cell(0, c + 1);
+        if (upper.size() == 1 && lower.size() == 1 && upper != Board::Blank
+            && lower != Board::Blank)
+            order.add(upper[0] - 'A', lower[0] - 'A');
+    }
+    return order;
 }

@@ -5,6 +5,7 @@
 #include "Hint.h"
 #include "MatchLog.h"
 #include "Opponent.h"
+#include "Players.h"
 #include "Results.h"
 #include "Verdict.h"
 
@@ -29,15 +30,15 @@ class Platform;
 //
 // Invariants between handlers: Strength is a permutation of 0..7 (the larger
 // value wins); Pick1 and Pick2 lie in -1..7 and never name the same player;
-// every board chain agrees with Strength; MatchLbl text is MatchCount; the
+// every board chain agrees with Strength; matchLabel() is MatchCount; the
 // results hold exactly what ShowRanks recorded since the last start over (one
 // result per match played), and row 0 is full as soon as they fix the order.
 // Only the handlers below write the board.
 class Puzzle
 {
 public:
-    static constexpr int Players = 8;
-    static constexpr int Goal = 20;
+    static constexpr int Players = PlayerCount;
+    static constexpr int Goal = MatchGoal;
     static constexpr int MatchPause = 500;
 
     explicit Puzzle(Platform &platform);
@@ -61,7 +62,10 @@ public:
     void ShowRanks(const std::string &W, const std::string &L);
 
     // The verdict for a ranking completed in `matches` against the program's `bestCount`.
-    static Outcome verdictFor(int matches, int bestCount);
+    static Outcome verdictFor(int matches, int bestCount)
+    {
+        return ::verdictFor(matches, bestCount);
+    }
     static std::string letter(int player) { return std::string(1, char('A' + player)); }
 
     // State, as the window shows it.
@@ -70,6 +74,9 @@ public:
     const MatchLog &log() const { return m_log; }
     // What the matches played since the last start over have shown.
     const Results &results() const { return m_results; }
+    // What the attempt shows as known: its results, or once the ranking is
+    // done (by a verdict or a solve) the order board row 0 holds.
+    Results shownResults() const;
     // Player `player` of row `playerRow` (1 or 2; column c holds player c) as
     // the opponent of the other row's pick: Open when that row has none.
     Opponent opponent(int playerRow, int player) const;

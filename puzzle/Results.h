@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Players.h"
+
 #include <array>
 
 // What the matches of one attempt have shown, taken together: beats(x, y) when
@@ -9,7 +11,7 @@
 class Results
 {
 public:
-    static constexpr int Players = 8;
+    static constexpr int Players = PlayerCount;
 
     void clear() { m_beats = {}; }
     // Winner over loser, with everything that follows from it.

@@ -1,7 +1,5 @@
 #include "ResultsDiagram.h"
 
-#include "Puzzle.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,17 +38,6 @@ bool meet(Point p, Point q, Point r, Point s)
         = [](Point a, Point b, Point c) { return within(c.x, a.x, b.x) && within(c.y, a.y, b.y); };
     return (d1 == 0 && onSegment(r, s, p)) || (d2 == 0 && onSegment(r, s, q))
         || (d3 == 0 && onSegment(p, q, r)) || (d4 == 0 && onSegment(p, q, s));
-}
-
-std::string listed(const std::vector<int> &players)
-{
-    std::string text;
-    for (int p : players) {
-        if (!text.empty())
-            text += ", ";
-        text += Puzzle::letter(p);
-    }
-    return text;
 }
 
 } // namespace
@@ -105,22 +92,6 @@ ResultsDiagram::ResultsDiagram(const Results &results)
     placeRows();
     orderByBarycentre();
     bendLines();
-}
-
-Results ResultsDiagram::shownResults(const Puzzle &puzzle)
-{
-    if (!puzzle.rankingDone())
-        return puzzle.results();
-    Results order;
-    const Board &board = puzzle.board();
-    for (int c = 0; c + 1 < Board::Cols; ++c) {
-        const std::string &upper = board.cell(0, c);
-        const std::string &lower = board.cell(0, c + 1);
-        if (upper.size() == 1 && lower.size() == 1 && upper != Board::Blank
-            && lower != Board::Blank)
-            order.add(upper[0] - 'A', lower[0] - 'A');
-    }
-    return order;
 }
 
 int ResultsDiagram::rows() const
@@ -275,18 +246,4 @@ std::vector<int> ResultsDiagram::beatenBy(int player) const
             winners.push_back(q);
     }
     return winners;
-}
-
-std::string ResultsDiagram::description(int player) const
-{
-    const std::vector<int> beats = this->beats(player);
-    const std::vector<int> beatenBy = this->beatenBy(player);
-    if (beats.empty() && beatenBy.empty())
-        return NoResultText;
-    std::string text;
-    if (!beats.empty())
-        text = "beats " + listed(beats);
-    if (!beatenBy.empty())
-        text += (text.empty() ? "" : "; ") + std::string("beaten by ") + listed(beatenBy);
-    return text;
 }

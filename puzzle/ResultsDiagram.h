@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class Puzzle;
-
 // What the results of an attempt show, laid out as a diagram: the players as
 // nodes in levels, the stronger above, and a line for each result that does not
 // follow from the others. A player's level is the length of the longest chain
@@ -18,7 +16,6 @@ class ResultsDiagram
 {
 public:
     static constexpr int Players = Results::Players;
-    static inline const std::string NoResultText = "no result yet";
 
     // How far a line's curve passes beside a node it does not join, in columns.
     static constexpr double Clearance = 0.45;
@@ -34,10 +31,6 @@ public:
     };
 
     explicit ResultsDiagram(const Results &results);
-
-    // What the window draws for a puzzle: the attempt's results, or once the
-    // ranking is done (by a verdict or a solve) the order the board holds.
-    static Results shownResults(const Puzzle &puzzle);
 
     // The levels from the strongest down, each its players left to right.
     const std::vector<std::vector<int>> &levels() const { return m_levels; }
@@ -63,8 +56,6 @@ public:
     // together, A to H.
     std::vector<int> beatenBy(int player) const;
     std::vector<int> beats(int player) const;
-    // The same in words: "beats B, C, F; beaten by A", or "no result yet".
-    std::string description(int player) const;
 
 private:
     void placeRows();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform.h"
+#include "PuzzleChecks.h"
 #include "Verdict.h"
 
 #include <functional>
@@ -12,7 +13,7 @@
 // A Platform for tests: records every call as a short event string ("repaint 1",
 // "repaint", "busy on", "busy off", "randomize", "random 8") and, as the
 // window's clock would, the pauses and verdicts that DrivenPuzzle plays through
-// ("pause 500", "message <text>"); draws from a seeded generator, and can run
+// ("pause 500", "message <verdict's name>"); draws from a seeded generator, and can run
 // a hook inside repaint() or at a verdict.
 class FakePlatform : public Platform
 {
@@ -48,7 +49,7 @@ public:
     void pause(int ms) { record("pause " + std::to_string(ms)); }
     void showMessage(const Verdict &verdict)
     {
-        const std::string text = verdict.text();
+        const std::string text = verdictName(verdict);
         record("message " + text);
         m_messages.push_back(text);
         if (auto hook = m_onMessage)

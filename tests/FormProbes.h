@@ -43,7 +43,11 @@ inline QList<int> playersStrongestFirst(const Puzzle &puzzle)
 // The verdict as the window's box shows it: "\n" breaks its line.
 inline QString expectedBoxVerdict(int best, int count)
 {
-    return QString::fromStdString(expectedVerdict(best, count)).replace(u'\r', u'\n');
+    if (best >= count)
+        return QStringLiteral("Ranking complete with minimum # of Matches!\nGood job!!");
+    if (count >= Puzzle::Goal)
+        return QStringLiteral("OK, but I'm sure you can do better, try again");
+    return QStringLiteral("Ranking completed in under 20 gemaes\nBut I can do it in %1!").arg(best);
 }
 
 inline QString letter(int player)

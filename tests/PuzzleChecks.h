@@ -7,9 +7,9 @@
 #include "Board.h"
 #include "Puzzle.h"
 #include "RankInference.h"
+#include "Verdict.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,14 +67,31 @@ private:
     Board m_inferred;
 };
 
-// The verdict a completed ranking gets; '\r' breaks its line.
+// A verdict by its parts, as the tests name it: "minimum", "over the goal",
+// or "under the goal, the program's 13".
+inline std::string verdictName(const Verdict &verdict)
+{
+    switch (verdict.outcome) {
+    case Outcome::Minimum:
+        return "minimum";
+    case Outcome::OverGoal:
+        return "over the goal";
+    case Outcome::UnderGoal:
+        return "under the goal, the program's " + std::to_string(verdict.bestCount);
+    case Outcome::GivenUp:
+        break;
+    }
+    return "given up";
+}
+
+// The verdict a ranking completed in `count` matches gets against the program's `best`.
 inline std::string expectedVerdict(int best, int count)
 {
     if (best >= count)
-        return "Ranking complete with minimum # of Matches!\rGood job!!";
+        return "minimum";
     if (count >= Puzzle::Goal)
-        return "OK, but I'm sure you can do better, try again";
-    return "Ranking completed in under 20 gemaes\rBut I can do it in " + std::to_string(best) + "!";
+        return "over the goal";
+    return "under the goal, the program's " + std::to_string(best);
 }
 
 // The board as its rows in brackets, for failure messages.
@@ -160,37 +177,23 @@ inline std::string pickFault(const Puzzle &p)
     return {};
 }
 
-// Match line n: "Match n:" sep "Player W over" sep "Player L", the winner the stronger.
-inline bool isMatchLine(const Puzzle &p, std::string_view line, int n, std::string_view sep)
+// Log entry i is match n of `kind`, its winner the stronger of two players.
+inline bool isMatchEntry(const Puzzle &p, const LogEntry &entry, int n, LogEntry::Kind kind)
 {
-    const auto take = [&line](std::string_view part) {
-        if (line.substr(0, part.size()) != part)
-            return false;
-        line.remove_prefix(part.size());
-        return true;
-    };
-    char digits[12];
-    const std::string_view number(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-    if (!take("Match ") || !take(number) || !take(":") || !take(sep) || !take("Player ")
-        || line.empty())
-        return false;
-    const char w = line[0];
-    line.remove_prefix(1);
-    if (!take(" over") || !take(sep) || !take("Player ") || line.size() != 1)
-        return false;
-    const char l = line[0];
-    return w >= 'A' && w <= 'H' && l >= 'A' && l <= 'H' && w != l
-        && p.strength()[w - 'A'] > p.strength()[l - 'A'];
+    const auto player = [](int x) { return x >= 0 && x < Puzzle::Players; };
+    return entry.kind == kind && entry.number == n && player(entry.winner) && player(entry.loser)
+        && entry.winner != entry.loser && p.strength()[entry.winner] > p.strength()[entry.loser];
 }
 
-// MatchLbl shows MatchCount; the log holds that many match lines, numbered in
-// turn, and selects its last line. After a visible solve (`solved`) its 12 to 17
-// lines have two spaces before each "Player" and stand under the solver's
-// three headings: line 0, line 5 and once more after 4 to 6 merging matches.
-// Lines before `from` are taken as checked already.
+// MatchLbl shows MatchCount; the log holds that many matches, numbered in
+// turn, and selects its last line. After a visible solve (`solved`) its 12 to
+// 17 matches are the solver's and stand under its three headings: line 0,
+// line 5 and once more after 4 to 6 merging matches. Lines before `from` are
+// taken as checked already.
 inline std::string logFault(const Puzzle &p, bool solved, int from = 0)
 {
-    const auto &lines = p.log().lines();
+    using Kind = LogEntry::Kind;
+    const auto &entries = p.log().entries();
     const int n = p.matchCount();
     const int count = p.log().count();
     if (p.matchLabel() != std::to_string(n))
@@ -206,23 +209,24 @@ inline std::string logFault(const Puzzle &p, bool solved, int from = 0)
     int match = 0;
     int third = -1;
     for (int i = 0; i < count; ++i) {
-        const std::string &line = lines[i];
-        const auto wrong = [&] { return "log line " + std::to_string(i) + " is '" + line + "'"; };
+        const LogEntry &entry = entries[i];
+        const auto wrong = [&] {
+            return "log line " + std::to_string(i) + " is of kind "
+                + std::to_string(int(entry.kind)) + ", number " + std::to_string(entry.number);
+        };
         if (solved && (i == 0 || i == 5)) {
-            if (line
-                != (i == 0 ? "Form 4 sorted lists of 2 players each"
-                           : "Form 2 sorted lists of 4 players each"))
+            if (entry.kind != (i == 0 ? Kind::FormPairs : Kind::FormFours))
                 return wrong();
             continue;
         }
-        if (solved && line == "Form final sorted list of 8 players") {
+        if (solved && entry.kind == Kind::FormFinal) {
             if (third != -1 || i < 10 || i > 12)
                 return wrong();
             third = i;
             continue;
         }
         ++match;
-        if (i >= from && !isMatchLine(p, line, match, solved ? "  " : " "))
+        if (i >= from && !isMatchEntry(p, entry, match, solved ? Kind::SolverMatch : Kind::Match))
             return wrong();
     }
     if (solved && third == -1)

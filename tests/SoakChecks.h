@@ -7,6 +7,7 @@
 #include "FormControls.h"
 #include "Puzzle.h"
 #include "PuzzleChecks.h"
+#include "PuzzleTexts.h"
 #include "StringGrid.h"
 #include "U_Quillory.h"
 
@@ -48,16 +49,17 @@ inline QString mirrorFault(TForm1 &form)
         return QStringLiteral("MatchLbl shows '%1', MatchCount is %2")
             .arg(MatchLbl(form)->text())
             .arg(p.matchCount());
-    const auto &lines = p.log().lines();
+    const auto &entries = p.log().entries();
     if (ListBox1(form)->count() != p.log().count())
         return QStringLiteral("ListBox1 has %1 lines, the log %2")
             .arg(ListBox1(form)->count())
             .arg(p.log().count());
     for (int i = 0; i < ListBox1(form)->count(); ++i) {
-        if (ListBox1(form)->item(i)->text() != QString::fromStdString(lines[i]))
+        const QString line = PuzzleTexts::logLine(entries[i]);
+        if (ListBox1(form)->item(i)->text() != line)
             return QStringLiteral("ListBox1 line %1 is '%2', the log has '%3'")
                 .arg(i)
-                .arg(ListBox1(form)->item(i)->text(), QString::fromStdString(lines[i]));
+                .arg(ListBox1(form)->item(i)->text(), line);
     }
     if (ListBox1(form)->currentRow() != p.log().itemIndex())
         return QStringLiteral("ListBox1 selects line %1, the log %2")

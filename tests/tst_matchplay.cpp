@@ -1,5 +1,6 @@
 #include "BoardRows.h"
 #include "DrivenPuzzle.h"
+#include "LogText.h"
 #include "Orders.h"
 #include "Puzzle.h"
 #include "PuzzleChecks.h"
@@ -48,21 +49,21 @@ void TestMatchPlay::verdicts_data()
 
     const QList<int> aStrongest {7, 6, 5, 4, 3, 2, 1, 0};
     const QList<int> seventeen {7, 3, 5, 1, 6, 2, 4, 0};
-    const QString first = QStringLiteral("Ranking complete with minimum # of Matches!\rGood job!!");
-    const QString second = QStringLiteral("OK, but I'm sure you can do better, try again");
-    const QString third
-        = QStringLiteral("Ranking completed in under 20 gemaes\rBut I can do it in ");
+    // The verdicts by name; tests of the window pin their words.
+    const QString first = QStringLiteral("minimum");
+    const QString second = QStringLiteral("over the goal");
+    const QString third = QStringLiteral("under the goal, the program's ");
 
     // A game is the chain of neighbours in the hidden order, 7 matches, with the
     // first match played `repeats` more times.
     QTest::newRow("7 of 12") << aStrongest << 0 << first;
     QTest::newRow("12 of 12") << aStrongest << 5 << first;
-    QTest::newRow("13 of 12") << aStrongest << 6 << third + "12!";
-    QTest::newRow("19 of 12") << aStrongest << 12 << third + "12!";
+    QTest::newRow("13 of 12") << aStrongest << 6 << third + "12";
+    QTest::newRow("19 of 12") << aStrongest << 12 << third + "12";
     QTest::newRow("20 of 12") << aStrongest << 13 << second;
     QTest::newRow("31 of 12") << aStrongest << 24 << second;
     QTest::newRow("17 of 17") << seventeen << 10 << first;
-    QTest::newRow("18 of 17") << seventeen << 11 << third + "17!";
+    QTest::newRow("18 of 17") << seventeen << 11 << third + "17";
     QTest::newRow("20 of 17") << seventeen << 13 << second;
 }
 
@@ -130,7 +131,7 @@ void TestMatchPlay::samePlayerTwiceIgnored()
 
     puzzle.PlayerGridClick(2, 3);
     QCOMPARE(puzzle.matchCount(), 1);
-    QCOMPARE(puzzle.log().lines(), std::vector<std::string> {"Match 1: Player C over Player D"});
+    QCOMPARE(logText(puzzle), QStringList {"Match 1: Player C over Player D"});
 
     // Nor can row 2 take the player that row 1 holds.
     puzzle.PlayerGridClick(2, 5);
@@ -155,7 +156,7 @@ void TestMatchPlay::changingAPick()
 
     // The old pick is free again.
     puzzle.PlayerGridClick(2, 1);
-    QCOMPARE(puzzle.log().lines(), std::vector<std::string> {"Match 1: Player B over Player E"});
+    QCOMPARE(logText(puzzle), QStringList {"Match 1: Player B over Player E"});
     QCOMPARE(rowOf(puzzle, 0), QStringLiteral("BE      "));
 }
 
@@ -182,7 +183,7 @@ void TestMatchPlay::pickAfterFinishedRankingStartsOver()
     QCOMPARE(puzzle.bestCount(), 12);
 
     puzzle.PlayerGridClick(1, 3);
-    QCOMPARE(puzzle.log().lines(), std::vector<std::string> {"Match 1: Player D over Player G"});
+    QCOMPARE(logText(puzzle), QStringList {"Match 1: Player D over Player G"});
 }
 
 void TestMatchPlay::matchCallSequence()
@@ -278,10 +279,9 @@ void TestMatchPlay::logLines()
     // A result the board already holds still counts and is logged.
     puzzle.PlayerGridClick(1, 4);
     puzzle.PlayerGridClick(2, 1);
-    QCOMPARE(puzzle.log().lines(),
-        (std::vector<std::string> {"Match 1: Player G over Player A",
-            "Match 2: Player C over Player H", "Match 3: Player E over Player B",
-            "Match 4: Player E over Player B"}));
+    QCOMPARE(logText(puzzle),
+        (QStringList {"Match 1: Player G over Player A", "Match 2: Player C over Player H",
+            "Match 3: Player E over Player B", "Match 4: Player E over Player B"}));
     QCOMPARE(puzzle.log().itemIndex(), 3);
     QCOMPARE(q(puzzle.matchLabel()), QStringLiteral("4"));
     QVERIFY(puzzle.board() == board);

@@ -86,9 +86,9 @@ private:
 std::vector<std::pair<int, int>> solverMatches(const Puzzle &puzzle)
 {
     std::vector<std::pair<int, int>> matches;
-    for (const std::string &line : puzzle.log().lines()) {
-        if (line.rfind("Match ", 0) == 0)
-            matches.emplace_back(line[line.find("Player ") + 7] - 'A', line.back() - 'A');
+    for (const LogEntry &entry : puzzle.log().entries()) {
+        if (entry.kind == LogEntry::Kind::SolverMatch)
+            matches.emplace_back(entry.winner, entry.loser);
     }
     return matches;
 }

@@ -35,7 +35,7 @@ struct State
 {
     Board board;
     std::array<std::array<std::string, Puzzle::Players>, 2> playerRows;
-    std::vector<std::string> log;
+    std::vector<LogEntry> log;
     int itemIndex;
     std::string label;
     int pick1;
@@ -47,7 +47,7 @@ struct State
 
     explicit State(const Puzzle &p)
         : board(p.board())
-        , log(p.log().lines())
+        , log(p.log().entries())
         , itemIndex(p.log().itemIndex())
         , label(p.matchLabel())
         , pick1(p.pick1())

@@ -1,6 +1,7 @@
 #include "DiagramText.h"
 #include "DrivenPuzzle.h"
 #include "Puzzle.h"
+#include "PuzzleTexts.h"
 #include "Results.h"
 #include "ResultsDiagram.h"
 
@@ -147,7 +148,7 @@ void TestResultsDiagram::descriptions_data()
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QStringList>("descriptions"); // A to H
 
-    const QString none = QString::fromStdString(ResultsDiagram::NoResultText);
+    const QString none = QStringLiteral("no result yet");
     QTest::newRow("none") << QStringList {} << QStringList(8, none);
     QTest::newRow("one result") << QStringList {
         "AB"} << QStringList {"beats B", "beaten by A", none, none, none, none, none, none};
@@ -165,7 +166,7 @@ void TestResultsDiagram::descriptions()
 
     const ResultsDiagram diagram(resultsOf(results));
     for (int p = 0; p < ResultsDiagram::Players; ++p)
-        QCOMPARE(QString::fromStdString(diagram.description(p)), descriptions[p]);
+        QCOMPARE(PuzzleTexts::nodeDescription(diagram, p), descriptions[p]);
 }
 
 void TestResultsDiagram::shownResultsFollowTheAttempt()
@@ -173,21 +174,20 @@ void TestResultsDiagram::shownResultsFollowTheAttempt()
     FakePlatform platform;
     DrivenPuzzle puzzle(platform);
     puzzle.setStrength({2, 7, 5, 0, 1, 6, 3, 4}); // B F C H G A E D
-    QVERIFY(!ResultsDiagram(ResultsDiagram::shownResults(puzzle)).levels().size());
+    QVERIFY(!ResultsDiagram(puzzle.shownResults()).levels().size());
 
     puzzle.PlayerGridClick(1, 1);
     puzzle.PlayerGridClick(2, 3);
-    QCOMPARE(levelsOf(ResultsDiagram(ResultsDiagram::shownResults(puzzle))), QStringLiteral("B|D"));
+    QCOMPARE(levelsOf(ResultsDiagram(puzzle.shownResults())), QStringLiteral("B|D"));
 
     // A solve ranks the players on the board, and the diagram shows that ranking.
     puzzle.SolveBtnClick();
-    const ResultsDiagram solved(ResultsDiagram::shownResults(puzzle));
+    const ResultsDiagram solved(puzzle.shownResults());
     QVERIFY(solved.complete());
     QCOMPARE(levelsOf(solved), QStringLiteral("B|F|C|H|G|A|E|D"));
 
     puzzle.RestartBtnClick();
-    QCOMPARE(letters(ResultsDiagram(ResultsDiagram::shownResults(puzzle)).apart()),
-        QStringLiteral("ABCDEFGH"));
+    QCOMPARE(letters(ResultsDiagram(puzzle.shownResults()).apart()), QStringLiteral("ABCDEFGH"));
 }
 
 QTEST_APPLESS_MAIN(TestResultsDiagram)

@@ -1,5 +1,6 @@
 #include "BoardRows.h"
 #include "DrivenPuzzle.h"
+#include "LogText.h"
 #include "Orders.h"
 #include "Puzzle.h"
 
@@ -16,10 +17,7 @@ const QString Heading3 = QStringLiteral("Form final sorted list of 8 players");
 
 QStringList logOf(const Puzzle &puzzle)
 {
-    QStringList lines;
-    for (const auto &line : puzzle.log().lines())
-        lines << QString::fromStdString(line);
-    return lines;
+    return logText(puzzle);
 }
 
 } // namespace

@@ -239,11 +239,32 @@ void TestTranslations::hint()
 
 void TestTranslations::checkLog()
 {
+    // The program's own English lines: the player's, the solver's with its
+    // wider spacing, and the solver's three headings.
     const auto *log = control<QListWidget>("ListBox1");
-    const auto &lines = m_form->puzzle().log().lines();
-    QCOMPARE(log->count(), int(lines.size()));
+    const auto &entries = m_form->puzzle().log().entries();
+    QCOMPARE(log->count(), int(entries.size()));
     for (int i = 0; i < log->count(); ++i) {
-        const QString english = QString::fromStdString(lines[i]);
+        const LogEntry &e = entries[i];
+        QString english;
+        switch (e.kind) {
+        case LogEntry::Kind::Match:
+        case LogEntry::Kind::SolverMatch:
+            english = QLatin1String(e.kind == LogEntry::Kind::Match
+                    ? "Match %1: Player %2 over Player %3"
+                    : "Match %1:  Player %2 over  Player %3")
+                          .arg(QString::number(e.number), letter(e.winner), letter(e.loser));
+            break;
+        case LogEntry::Kind::FormPairs:
+            english = QStringLiteral("Form 4 sorted lists of 2 players each");
+            break;
+        case LogEntry::Kind::FormFours:
+            english = QStringLiteral("Form 2 sorted lists of 4 players each");
+            break;
+        case LogEntry::Kind::FormFinal:
+            english = QStringLiteral("Form final sorted list of 8 players");
+            break;
+        }
         if (m_german)
             QVERIFY2(log->item(i)->text() != english, qPrintable(english));
         else
@@ -373,9 +394,9 @@ void TestTranslations::knownResults()
                 .arg(letter(ranking[2]), letter(ranking[0])));
         QCOMPARE(description(ranking[7]), QStringLiteral("noch kein Ergebnis"));
     } else {
-        const ResultsDiagram diagram(m_form->puzzle().results());
-        for (int p = 0; p < 8; ++p)
-            QCOMPARE(description(p), QString::fromStdString(diagram.description(p)));
+        QCOMPARE(description(ranking[1]),
+            QStringLiteral("beats %1; beaten by %2").arg(letter(ranking[2]), letter(ranking[0])));
+        QCOMPARE(description(ranking[7]), QStringLiteral("no result yet"));
     }
     control<QAbstractButton>("SolveBtn")->click();
     QCOMPARE(frame->text(QAccessible::Description),

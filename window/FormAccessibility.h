@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Players.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -33,7 +35,7 @@ public:
         QListWidget *log = nullptr;
         std::array<StringGrid *, 2> playerRows {};
         std::array<QLabel *, 2> playerRowLabels {};
-        std::array<StringGrid *, 8> boardRows {};
+        std::array<StringGrid *, PlayerCount> boardRows {};
         QLabel *matchCount = nullptr;
         QStatusBar *statusBar = nullptr;
     };

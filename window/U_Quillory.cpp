@@ -115,6 +115,7 @@ void TForm1::createControls()
     auto grid = [this](const char *name, int x, int y) {
         auto *g = new StringGrid(this);
         g->setObjectName(QLatin1String(name));
+        g->setColCount(Puzzle::Players);
         g->setGeometry(x, y, 209, 33);
         return g;
     };
@@ -341,12 +342,6 @@ void TForm1::RestartBtnClick()
 void TForm1::SolveBtnClick()
 {
     m_flow.ask({Request::Kind::Solve});
-}
-
-void TForm1::ShowRanks(const std::string &W, const std::string &L)
-{
-    m_puzzle.ShowRanks(W, L);
-    mirror();
 }
 
 void TForm1::run(const Request &request)

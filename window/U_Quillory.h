@@ -47,7 +47,6 @@ public:
         QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
     void NewBtnClick();
     void RestartBtnClick();
-    void ShowRanks(const std::string &W, const std::string &L);
     void SolveBtnClick();
     void RankGridDrawCell(QObject *Sender, QPainter *Canvas, int ACol, int ARow, const QRect &Rect);
     // Shows in the status bar what the results leave open and a match to try.

@@ -50,7 +50,7 @@ QSize KnownResultsWindow::sizeHint() const
 
 void KnownResultsWindow::showPuzzle(const Puzzle &puzzle)
 {
-    const Results results = ResultsDiagram::shownResults(puzzle);
+    const Results results = puzzle.shownResults();
     // The player rows' own dimming, so that the picture dims what they dim.
     std::array<bool, Players> dimmedInRows {};
     for (int p = 0; p < Players; ++p)
