@@ -1,5 +1,7 @@
 #include "AccessibleFactory.h"
 
+#include "KnownResultsAccessible.h"
+#include "KnownResultsWindow.h"
 #include "StringGrid.h"
 #include "StringGridAccessible.h"
 
@@ -14,6 +16,8 @@ QAccessibleInterface *create(const QString &className, QObject *object)
 {
     if (className == QLatin1String("StringGrid"))
         return new StringGridAccessible(static_cast<StringGrid *>(object));
+    if (className == QLatin1String("KnownResultsWindow"))
+        return new KnownResultsAccessible(static_cast<KnownResultsWindow *>(object));
     // Only for the widget's own class: Qt's interfaces serve its classes.
     auto *widget = qobject_cast<QWidget *>(object);
     const QMetaObject *meta = object->metaObject();

@@ -3,26 +3,6 @@
 #include "KnownResultsNodeAccessible.h"
 #include "KnownResultsWindow.h"
 
-namespace {
-
-QAccessibleInterface *create(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("KnownResultsWindow"))
-        return new KnownResultsAccessible(static_cast<KnownResultsWindow *>(object));
-    return nullptr;
-}
-
-} // namespace
-
-void installKnownResultsAccessible()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(create);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 KnownResultsAccessible::KnownResultsAccessible(KnownResultsWindow *window)
     : QAccessibleWidget(window, QAccessible::Window)
 { }

@@ -25,6 +25,3 @@ private:
 
     mutable QHash<int, QAccessible::Id> m_nodes; // player to the node's interface
 };
-
-// Installs, once, the interface above for every KnownResultsWindow.
-void installKnownResultsAccessible();

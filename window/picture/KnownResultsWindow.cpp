@@ -1,7 +1,6 @@
 #include "KnownResultsWindow.h"
 
 #include "Beside.h"
-#include "KnownResultsAccessible.h"
 #include "Opponent.h"
 #include "Puzzle.h"
 
@@ -31,7 +30,6 @@ constexpr qreal MaxRowHeight = 1.5;
 KnownResultsWindow::KnownResultsWindow(QWidget *mainWindow) : QFrame(mainWindow, Qt::Window)
 {
     // Before the first accessible event, which fixes the window's interface.
-    installKnownResultsAccessible();
     setObjectName(QStringLiteral("KnownResults"));
     setWindowTitle(tr("Known results"));
     setAccessibleName(windowTitle());
