@@ -40,6 +40,8 @@ test_packages=(
     weston qt6-wayland qt6-base-dev-tools
     desktop-file-utils appstream dpkg-dev python3 python3-xlib
     clang libclang-rt-dev
+    # The layout check of the code.
+    clang-format
     "${bench_packages[@]}"
     "${screenshot_packages[@]}"
     # The screen-reader test: the AT-SPI bus, pyatspi, and dbus-run-session.
