@@ -29,6 +29,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -86,7 +87,7 @@ TForm1::TForm1(QWidget *parent)
     addGameShortcuts(
         this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_knownResults = new KnownResultsWindow(this);
-    addKnownResultsShortcut(this, [this] { m_knownResults->toggle(); });
+    addKnownResultsShortcut(this, [this] { m_knownResults->toggle(boardArea()); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
@@ -223,6 +224,16 @@ void TForm1::createControls()
         FormAccessibility::Controls {Memo1, SolveBtn, RestartBtn, NewBtn, ListBox1,
             {PlayerGrid1, PlayerGrid2}, {Label4, Label5}, RankGrids, MatchLbl, StatusBar1});
     m_accessibility->describeState(m_puzzle);
+}
+
+QRect TForm1::boardArea() const
+{
+    int left = 0;
+    for (const QWidget *control :
+        std::initializer_list<const QWidget *> {Memo1, SolveBtn, ListBox1, PlayerGrid1, PlayerGrid2,
+            Label1, RestartBtn, NewBtn, Label4, Label5, MatchLbl, Label7})
+        left = std::max(left, control->geometry().right() + 1);
+    return QRect(QPoint(left, 0), QPoint(width() - 1, StatusBar1->y() - 1));
 }
 
 QWidget *TForm1::playerRow(int row) const

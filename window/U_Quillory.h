@@ -57,6 +57,10 @@ public:
     QtPlatform &platform() { return m_platform; }
     // The "Known results" window, which D opens and closes.
     KnownResultsWindow *knownResults() const { return m_knownResults; }
+    // The part of the window that the program's other windows may cover where
+    // the screen has no room beside it: the board, right of the other controls
+    // and above the status bar.
+    QRect boardArea() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
