@@ -40,6 +40,8 @@ public:
     void RestartBtnClick();
     void SolveBtnClick();
     void PlayerGridClick(int playerRow, int col);
+    // Takes back the current picks: nothing is played or counted.
+    void clearPicks();
     // Records W over L in the results and on the board, and completes row 0 when
     // the results fix the order: the two never disagree. W and L are two
     // different letters "A" to "H".

@@ -6,6 +6,7 @@
 #include "FormAccessibility.h"
 #include "FormRecords.h"
 #include "GameShortcuts.h"
+#include "HelpWindow.h"
 #include "HintPanel.h"
 #include "KnownResultsWindow.h"
 #include "ProgramIcon.h"
@@ -88,8 +89,16 @@ TForm1::TForm1(QWidget *parent)
         this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_knownResults = new KnownResultsWindow(this);
     addKnownResultsShortcut(this, [this] { m_knownResults->toggle(boardArea()); });
+    auto *help = new HelpWindow(this);
+    addHelpShortcut(this, [this, help] { help->open(boardArea()); });
+    addClearPicksShortcut(this, [this] {
+        m_puzzle.clearPicks();
+        mirror();
+    });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+              if (old == Memo1 && now && now->window() == this)
+                  m_focusAtStart = false;
               for (QWidget *w : {old, now}) {
                   if (w == Memo1 || w == ListBox1)
                       update(focusRing(w));
@@ -268,7 +277,9 @@ void TForm1::paintEvent(QPaintEvent *event)
 QWidget *TForm1::ringedFocus() const
 {
     for (QWidget *control : {static_cast<QWidget *>(Memo1), static_cast<QWidget *>(ListBox1)}) {
-        if (control->hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange))
+        const bool cues
+            = testAttribute(Qt::WA_KeyboardFocusChange) || (control == Memo1 && m_focusAtStart);
+        if (control->hasFocus() && cues)
             return control;
     }
     return nullptr;

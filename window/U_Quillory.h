@@ -106,7 +106,8 @@ private:
     // Shows `note` in the status bar for as long as a hint lasts.
     void showNote(const QString &note);
     // The memo or the log when it has the focus and the window shows focus
-    // cues: the form rings it, as the style draws no focus frame for them.
+    // cues (or, at start-up, the memo): the form rings it, as the style draws
+    // no focus frame for them.
     QWidget *ringedFocus() const;
     QRect focusRing(const QWidget *control) const;
 
@@ -119,5 +120,8 @@ private:
     int m_hintMatches = 0; // the match count the hint was made for
     std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;
+    // Until the focus first moves within the window, the memo shows that it
+    // has it, so that a keyboard player sees where Tab starts.
+    bool m_focusAtStart = true;
     QMetaObject::Connection m_focusWatch;
 };
