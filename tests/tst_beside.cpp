@@ -76,6 +76,9 @@ void TestBeside::placements_data()
     QTest::newRow("below the first")
         << QRect(0, 0, 1280, 1100) << QRect(100, 50, 640, 480)
         << QList<QRect> {QRect(748, 50, 360, 480)} << QRect(748, 538, 360, 480);
+    QTest::newRow("the left, taller than the strip above the first on the right")
+        << QRect(0, 0, 1280, 800) << QRect(320, 350, 640, 480)
+        << QList<QRect> {QRect(968, 350, 312, 450)} << QRect(0, 320, 312, 480);
     QTest::newRow("right of the first")
         << QRect(0, 0, 1400, 700) << QRect(0, 50, 640, 480)
         << QList<QRect> {QRect(648, 50, 360, 480)} << QRect(1016, 50, 360, 480);

@@ -28,7 +28,7 @@ HelpWindow::HelpWindow(QWidget *mainWindow) : QWidget(mainWindow, Qt::Window)
 {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(tr("How to play"));
-    setMinimumSize(320, 240);
+    setMinimumSize(280, 240);
 
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("HelpText"));

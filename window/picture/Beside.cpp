@@ -125,10 +125,15 @@ QRect besideFrame(
         if (const auto frame = fit(*zone, wanted, whole, avoid))
             return *frame;
     }
-    for (const Zone *zone : {&right, &left}) {
-        if (const auto frame = fit(*zone, wanted, smallest, avoid))
-            return *frame;
-    }
+    // Smaller: on the right, unless the left holds a clearly larger window
+    // (as where another window takes most of the right).
+    const auto onRight = fit(right, wanted, smallest, avoid);
+    const auto onLeft = fit(left, wanted, smallest, avoid);
+    const auto extent = [](const QRect &f) { return qint64(f.width()) * f.height(); };
+    if (onRight && (!onLeft || 4 * extent(*onLeft) <= 5 * extent(*onRight)))
+        return *onRight;
+    if (onLeft)
+        return *onLeft;
     if (const auto frame = fit(board, wanted, smallest, avoid))
         return *frame;
     // No room anywhere: the readable size over the board, where it least covers

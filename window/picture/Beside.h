@@ -18,7 +18,8 @@ struct BesideArea
 // The frame of a window that wants the size `wanted` and stays readable down to
 // `smallest`: beside the main window where there is room for `wanted` (on its
 // right, else on its left), else as large as the room beside it allows, down
-// to `smallest`, else over the board (and the screen past it) and nowhere else
+// to `smallest` (on the right, unless the left holds a quarter more), else
+// over the board (and the screen past it) and nowhere else
 // of the main window. The tops line up with the main window's where the height
 // fits. It keeps clear of `avoid` (the frames of the program's other such
 // windows) wherever one of those places has room for that. Where none has (a
