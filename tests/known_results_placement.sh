@@ -81,9 +81,9 @@ run_scale() {
         [ -n "$picture" ] || fail "D opened no 'Known results' window"
         # The window is placed again once the window manager has framed it.
         sleep 0.7
-        local cx cy cw ch mx my mw mh px py pw ph qx qy qw qh
+        local cx cy cw ch mx my mw mh px py pw ph qw qh
         read -r cx cy cw ch mx my mw mh < <(geometry_of "$main")
-        read -r qx qy qw qh px py pw ph < <(geometry_of "$picture")
+        read -r _ _ qw qh px py pw ph < <(geometry_of "$picture")
         echo "${XSESSION_SCREEN%x*} at $scale, $position: main frame ${mw}x$mh at $mx,$my;" \
             "picture frame ${pw}x$ph at $px,$py (client ${qw}x$qh)"
 
