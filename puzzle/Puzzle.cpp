@@ -155,6 +155,12 @@ void Puzzle::verdictClosed()
     RankingDone = true;
 }
 
+void Puzzle::clearPicks()
+{
+    Pick1 = -1;
+    Pick2 = -1;
+}
+
 // The chains on the board can fix the order of all eight while row 0 is not yet
 // full, or a result may find no row to take it. Then the player would have to
 // play a match whose result is already known: instead row 0 gets the order the

@@ -49,6 +49,8 @@ public:
     void RestartBtnClick();
     void SolveBtnClick();
     void PlayerGridClick(int playerRow, int col);
+    // Takes back the current picks: nothing is played or counted.
+    void clearPicks();
 
     // The pause a handler stopped at, in milliseconds, or nothing.
     std::optional<int> pendingPause() const;

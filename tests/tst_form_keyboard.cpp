@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -43,6 +44,8 @@ private slots:
     void focusedControlShowsFrame();
     void ringAroundFocusedControl_data();
     void ringAroundFocusedControl();
+    void escapeTakesBackThePick_data();
+    void escapeTakesBackThePick();
 
 private:
     // A key to whatever has the focus, as the keyboard sends it.
@@ -492,7 +495,8 @@ void TestFormKeyboard::focusedControlShowsFrame()
 
 void TestFormKeyboard::ringAroundFocusedControl_data()
 {
-    QTest::addColumn<int>("tabs"); // from the memo
+    QTest::addColumn<int>("tabs"); // from the memo, after a round of Tab; -1: no key yet
+    QTest::newRow("memo at start-up") << -1;
     QTest::newRow("memo") << 0;
     QTest::newRow("log") << 2;
 }
@@ -501,10 +505,11 @@ void TestFormKeyboard::ringAroundFocusedControl()
 {
     QFETCH(int, tabs);
     TForm1 &f = *m_form;
-    // A round of Tab turns the focus cues on.
-    for (int i = 0; i < tabOrder().size() + tabs; ++i)
+    // A round of Tab turns the focus cues on; before any key, the memo shows
+    // that it has the focus.
+    for (int i = 0; tabs >= 0 && i < tabOrder().size() + tabs; ++i)
         press(Qt::Key_Tab);
-    QWidget *focused = tabOrder().at(tabs);
+    QWidget *focused = tabOrder().at(std::max(tabs, 0));
     QWidget *other = focused == Memo1(f) ? static_cast<QWidget *>(ListBox1(f)) : Memo1(f);
     QCOMPARE(focus(), focused);
 
@@ -528,6 +533,49 @@ void TestFormKeyboard::ringAroundFocusedControl()
     const QRect g = focused->geometry();
     QCOMPARE(ring(focused), QList<int>({g.width(), g.width(), g.height(), g.height()}));
     QCOMPARE(ring(other), QList<int>({0, 0, 0, 0}));
+}
+
+void TestFormKeyboard::escapeTakesBackThePick_data()
+{
+    QTest::addColumn<int>("tabs"); // from the memo
+    QTest::addColumn<int>("row"); // where the pick is
+    QTest::newRow("on the memo") << 0 << 1;
+    QTest::newRow("on Solve") << 1 << 2;
+    QTest::newRow("on the log") << 2 << 1;
+    QTest::newRow("on the row picked in") << 3 << 1;
+    QTest::newRow("on the other row") << 4 << 1;
+    QTest::newRow("on a rank grid") << 5 << 2;
+    QTest::newRow("on New players") << 14 << 2;
+}
+
+void TestFormKeyboard::escapeTakesBackThePick()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, row);
+    TForm1 &f = *m_form;
+    StringGrid *picked = row == 1 ? PlayerGrid1(f) : PlayerGrid2(f);
+    StringGrid *other = row == 1 ? PlayerGrid2(f) : PlayerGrid1(f);
+    QTest::mouseClick(picked, Qt::LeftButton, {}, picked->CellRect(1, 0).center());
+    QCOMPARE(f.puzzle().pick(row), 1);
+    tabOrder().at(tabs)->setFocus(Qt::TabFocusReason);
+    QSignalSpy solve(SolveBtn(f), &QPushButton::clicked);
+    QSignalSpy restart(RestartBtn(f), &QPushButton::clicked);
+    QSignalSpy renew(NewBtn(f), &QPushButton::clicked);
+
+    press(Qt::Key_Escape);
+    QCOMPARE(f.puzzle().pick1(), -1);
+    QCOMPARE(f.puzzle().pick2(), -1);
+    QCOMPARE(picked->selectedCol(), -1);
+    QCOMPARE(MatchLbl(f)->text(), QStringLiteral("0"));
+    QCOMPARE(ListBox1(f)->count(), 0);
+    QCOMPARE(solve.count() + restart.count() + renew.count(), 0);
+    QVERIFY(f.isVisible());
+
+    // A pick in the other row is a first pick again; the player taken back is free.
+    QTest::mouseClick(other, Qt::LeftButton, {}, other->CellRect(2, 0).center());
+    QCOMPARE(ListBox1(f)->count(), 0);
+    QTest::mouseClick(picked, Qt::LeftButton, {}, picked->CellRect(1, 0).center());
+    QCOMPARE(ListBox1(f)->count(), 1);
 }
 
 QTEST_MAIN(TestFormKeyboard)

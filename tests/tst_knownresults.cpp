@@ -1,4 +1,3 @@
-#include "Beside.h"
 #include "DiagramText.h"
 #include "FormControls.h"
 #include "FormProbes.h"
@@ -8,13 +7,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 // The "Known results" window on the real form, at the device pixel ratio
 // QT_SCALE_FACTOR gives (CTest runs it at 1, 2 and 1.25).
@@ -66,8 +69,9 @@ private slots:
     void nodesAndLines_data();
     void nodesAndLines();
     void accessibleNodes();
-    void beside_data();
-    void beside();
+    void readableCaptions_data();
+    void readableCaptions();
+    void boardAreaHoldsTheBoardAlone();
 
 private:
     void click(StringGrid *grid, int col)
@@ -256,7 +260,7 @@ void TestKnownResults::nodesAndLines_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("as it opens") << QSize(360, 448);
     QTest::newRow("larger") << QSize(720, 896);
-    QTest::newRow("wide and low") << QSize(640, 240);
+    QTest::newRow("wide and low") << QSize(640, 292);
 }
 
 void TestKnownResults::nodesAndLines()
@@ -371,34 +375,75 @@ void TestKnownResults::accessibleNodes()
         QStringLiteral("beaten by A, B, C, D, E, F, G"));
 }
 
-void TestKnownResults::beside_data()
+void TestKnownResults::readableCaptions_data()
 {
-    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("game");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QPoint>("position");
-
-    // On a screen of 1280 x 800.
-    QTest::newRow("room on the right")
-        << QRect(100, 50, 640, 480) << QSize(360, 480) << QPoint(748, 50);
-    QTest::newRow("room on the left only")
-        << QRect(600, 50, 640, 480) << QSize(360, 480) << QPoint(232, 50);
-    QTest::newRow("no room: the roomier right")
-        << QRect(200, 50, 640, 480) << QSize(500, 480) << QPoint(780, 50);
-    QTest::newRow("no room: the roomier left")
-        << QRect(500, 50, 640, 480) << QSize(500, 480) << QPoint(0, 50);
-    QTest::newRow("low on the screen")
-        << QRect(100, 500, 640, 480) << QSize(360, 480) << QPoint(748, 320);
-    QTest::newRow("taller than the screen")
-        << QRect(100, 0, 640, 480) << QSize(360, 900) << QPoint(748, 0);
+    for (const char *language : {"en", "de"}) {
+        for (const char *game : {"no match", "diamond", "solved"}) {
+            const std::pair<const char *, QSize> sizes[] = {{"smallest", QSize(272, 292)},
+                {"as it opens", QSize(360, 448)}, {"wide and low", QSize(900, 292)},
+                {"narrow and tall", QSize(272, 900)}, {"large", QSize(1200, 1000)}};
+            for (const auto &[name, size] : sizes) {
+                QTest::addRow("%s, %s, %s", language, game, name)
+                    << QString::fromLatin1(language) << QString::fromLatin1(game) << size;
+            }
+        }
+    }
 }
 
-void TestKnownResults::beside()
+void TestKnownResults::readableCaptions()
 {
-    QFETCH(QRect, main);
+    QFETCH(QString, language);
+    QFETCH(QString, game);
     QFETCH(QSize, size);
-    QFETCH(QPoint, position);
-    const QRect screen(0, 0, 1280, 800);
-    QCOMPARE(besidePosition(main, size, screen), position);
+    QTranslator german;
+    if (language == QLatin1String("de")) {
+        QVERIFY(german.load(QStringLiteral(":/i18n/quillory_de.qm")));
+        QCoreApplication::installTranslator(&german);
+    }
+    if (game == QLatin1String("diamond"))
+        playDiamond();
+    else if (game == QLatin1String("solved"))
+        SolveBtn(*m_form)->click();
+    press(Qt::Key_D);
+    KnownResultsWindow *w = picture();
+    w->resize(size);
+    QTRY_COMPARE(w->size(), size);
+    QCOMPARE(w->minimumSize(), QSize(272, 292));
+
+    QVERIFY(!w->caption().isEmpty());
+    if (language == QLatin1String("de"))
+        QVERIFY(w->caption().startsWith(QLatin1String("Noch")) || w->caption().startsWith("Rang"));
+    const int letters = w->letterFont().pixelSize();
+    QVERIFY2(
+        letters >= KnownResultsWindow::ReadableLetterPixels, qPrintable(QString::number(letters)));
+    QVERIFY2(w->captionFont().pixelSize() <= letters,
+        qPrintable(QStringLiteral("caption %1 px, letters %2 px")
+                       .arg(w->captionFont().pixelSize())
+                       .arg(letters)));
+    QVERIFY(QFontMetricsF(w->captionFont()).horizontalAdvance(w->caption())
+        <= w->captionRect().width());
+    QCoreApplication::removeTranslator(&german);
+}
+
+void TestKnownResults::boardAreaHoldsTheBoardAlone()
+{
+    const QRect board = m_form->boardArea();
+    QVERIFY(board.width() >= 272 && board.height() >= 292);
+    const QList<QWidget *> boardParts {StringGrid3(*m_form), StringGrid10(*m_form),
+        named<QLabel>(*m_form, "Label2"), named<QLabel>(*m_form, "Label3")};
+    for (QWidget *control : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible())
+            continue;
+        const bool part = boardParts.contains(control)
+            || m_form->boardGrids().end()
+                != std::find(m_form->boardGrids().begin(), m_form->boardGrids().end(), control);
+        QVERIFY2(
+            part ? board.contains(control->geometry()) : !board.intersects(control->geometry()),
+            qPrintable(control->objectName()));
+    }
 }
 
 QTEST_MAIN(TestKnownResults)

@@ -28,6 +28,8 @@ private slots:
     void verdicts();
     void samePlayerTwiceIgnored();
     void changingAPick();
+    void clearingThePicks_data();
+    void clearingThePicks();
     void pickAfterFinishedRankingStartsOver();
     void matchCallSequence();
     void matchStopsAtItsPause();
@@ -158,6 +160,50 @@ void TestMatchPlay::changingAPick()
     puzzle.PlayerGridClick(2, 1);
     QCOMPARE(logText(puzzle), QStringList {"Match 1: Player B over Player E"});
     QCOMPARE(rowOf(puzzle, 0), QStringLiteral("BE      "));
+}
+
+void TestMatchPlay::clearingThePicks_data()
+{
+    QTest::addColumn<int>("matches"); // played before the pick
+    QTest::addColumn<int>("row"); // the row picked in, or 0 for no pick
+    QTest::newRow("a pick in row 1") << 0 << 1;
+    QTest::newRow("a pick in row 2 after a match") << 1 << 2;
+    QTest::newRow("no pick") << 1 << 0;
+}
+
+void TestMatchPlay::clearingThePicks()
+{
+    QFETCH(int, matches);
+    QFETCH(int, row);
+    FakePlatform platform;
+    DrivenPuzzle puzzle(platform);
+    puzzle.setStrength(AStrongest);
+    if (matches) {
+        puzzle.PlayerGridClick(1, 6);
+        puzzle.PlayerGridClick(2, 7);
+    }
+    if (row)
+        puzzle.PlayerGridClick(row, 1);
+    const Board board = puzzle.board();
+    const auto entries = puzzle.log().entries();
+    const Results results = puzzle.results();
+
+    puzzle.clearPicks();
+    QCOMPARE(puzzle.pick1(), -1);
+    QCOMPARE(puzzle.pick2(), -1);
+    QCOMPARE(puzzle.matchCount(), matches);
+    QVERIFY(puzzle.board() == board);
+    QVERIFY(puzzle.log().entries() == entries);
+    QVERIFY(puzzle.results() == results);
+    for (int p = 0; p < Puzzle::Players; ++p)
+        QVERIFY(puzzle.opponent(1, p) == Opponent::Open && puzzle.opponent(2, p) == Opponent::Open);
+
+    // A pick in the other row now is a first pick again: no match.
+    puzzle.PlayerGridClick(row == 1 ? 2 : 1, 3);
+    QCOMPARE(puzzle.matchCount(), matches);
+    // And the player taken back can be picked.
+    puzzle.PlayerGridClick(row == 1 ? 1 : 2, 1);
+    QCOMPARE(puzzle.matchCount(), matches + 1);
 }
 
 void TestMatchPlay::pickAfterFinishedRankingStartsOver()

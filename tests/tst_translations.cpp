@@ -88,14 +88,15 @@ void TestTranslations::captions_data()
     row("Label4", "text", "Player #1", "Spieler 1");
     row("Label5", "text", "Player #2", "Spieler 2");
     row("Label7", "text", "Matches", "Matches");
-    row("SolveBtn", "text", "Solve", "Lösen");
+    row("SolveBtn", "text", "Solve", "Auflösen");
+    row("Label1", "text", "VS.", "gegen");
     row("RestartBtn", "text", "Start over", "Neu beginnen");
     row("NewBtn", "text", "New  players", "Neue Spieler");
     row("CreditPanel", "text",
         "The Quillory  \u00b7  rank eight players in under 20 matches  \u00b7  H for a hint",
         "The Quillory  \u00b7  acht Spieler in unter 20 Matches ordnen  \u00b7  H für einen Tipp");
     row("SolveBtn", "tooltip", "Let the program rank the players by merge sort",
-        "Das Programm die Spieler per Mergesort ordnen lassen");
+        "Die Spieler vom Programm per Mergesort ordnen lassen");
     row("Memo1", "text",
         "8 tennis players must be ranked playing less than \n"
         "20 matches.  You may assume that  if player A \n"
@@ -197,16 +198,16 @@ void TestTranslations::hint_data()
         << 0
         << "40320 rankings are still possible: any method may need 16 more matches. Try A "
            "against B."
-        << "40.320 Rangfolgen sind noch möglich: Jede Methode kann noch 16 Matches brauchen. "
-           "Versuch A gegen B.";
+        << "40.320 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch 16 "
+           "Matches. Probier A gegen B.";
     // The second and third strongest both lose to the strongest: two rankings.
     QTest::newRow("one more match")
         << 2
         << "2 rankings are still possible: any method may need 1 more match. Try %1 against %2."
-        << "2 Rangfolgen sind noch möglich: Jede Methode kann noch 1 Match brauchen. "
-           "Versuch %1 gegen %2.";
+        << "2 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch 1 Match. "
+           "Probier %1 gegen %2.";
     QTest::newRow("after a solve") << -1 << "The ranking is complete."
-                                   << "Die Rangfolge ist komplett.";
+                                   << "Die Rangfolge ist vollständig.";
 }
 
 void TestTranslations::hint()
@@ -316,6 +317,11 @@ void TestTranslations::gameAndSolve()
         QVERIFY2(closer.text != english, qPrintable(closer.text));
     else
         QCOMPARE(closer.text, english);
+    // German marks a cheer with one exclamation mark.
+    if (m_german && replays == 0)
+        QCOMPARE(closer.text,
+            QStringLiteral(
+                "Rangfolge vollständig, mit so wenigen Matches wie möglich!\nGut gemacht!"));
 
     control<QAbstractButton>("SolveBtn")->click();
     QCOMPARE(control<QLabel>("MatchLbl")->text(), QString::number(m_form->puzzle().bestCount()));
@@ -400,7 +406,7 @@ void TestTranslations::knownResults()
     }
     control<QAbstractButton>("SolveBtn")->click();
     QCOMPARE(frame->text(QAccessible::Description),
-        m_german ? QStringLiteral("Rangfolge komplett") : QStringLiteral("Ranking complete"));
+        m_german ? QStringLiteral("Rangfolge vollständig") : QStringLiteral("Ranking complete"));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About The Quillory</source>
+        <translation>Über The Quillory</translation>
+    </message>
+    <message>
+        <source>The Quillory %1</source>
+        <extracomment>%1 is the version, as in &quot;1.1.0&quot;.</extracomment>
+        <translation>The Quillory %1</translation>
+    </message>
+    <message>
+        <source>Rank eight players in as few matches as you can.</source>
+        <translation>Bring acht Spieler mit so wenigen Matches wie möglich in eine Rangfolge.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License: you may use, copy, change and share it. It comes with no warranty. The licence is in the file LICENSE that comes with the program.</source>
+        <translation>Freie Software unter der MIT-Lizenz: Du darfst sie nutzen, kopieren, verändern und weitergeben. Sie kommt ohne jede Gewährleistung. Der Lizenztext steht in der Datei LICENSE, die dem Programm beiliegt.</translation>
+    </message>
+    <message>
+        <source>Your games are kept in %1, in the file games.tsv.</source>
+        <translation>Deine Spiele werden in %1 gespeichert, in der Datei games.tsv.</translation>
+    </message>
+</context>
+<context>
     <name>FormAccessibility</name>
     <message>
         <source>Instructions</source>
@@ -13,7 +37,7 @@
     </message>
     <message>
         <source>Clears this attempt; the players keep their order</source>
-        <translation>Löscht diesen Versuch; die Spieler behalten ihre Rangfolge</translation>
+        <translation>Verwirft diesen Versuch; die Spieler behalten ihre Rangfolge</translation>
     </message>
     <message>
         <source>Draws a new order of the players and starts again</source>
@@ -81,15 +105,15 @@
     </message>
     <message>
         <source>%1 damaged line of the records skipped: %2.</source>
-        <translation>%1 beschädigte Zeile der Statistik übergangen: %2.</translation>
+        <translation>%1 beschädigte Zeile der Statistik übersprungen: %2.</translation>
     </message>
     <message>
         <source>%1 damaged lines of the records skipped: %2.</source>
-        <translation>%1 beschädigte Zeilen der Statistik übergangen: %2.</translation>
+        <translation>%1 beschädigte Zeilen der Statistik übersprungen: %2.</translation>
     </message>
     <message>
         <source>Records not read: %1.</source>
-        <translation>Statistik nicht gelesen: %1.</translation>
+        <translation>Die Statistik konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>Game not recorded: %1.</source>
@@ -110,10 +134,176 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>About The Quillory...</source>
+        <translation>Über The Quillory …</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Das Spiel</translation>
+    </message>
+    <message>
+        <source>Eight players, A to H, have a hidden order of strength: the stronger player always wins. Pick a player in each of the two player rows, and the two play a match; the log says who won. Find the whole order in fewer than 20 matches.</source>
+        <translation>Acht Spieler, A bis H, haben eine verborgene Rangfolge nach Spielstärke: Der Stärkere gewinnt immer. Wähle in jeder der beiden Spielerreihen einen Spieler, dann spielen die beiden ein Match; das Protokoll zeigt, wer gewonnen hat. Finde die ganze Rangfolge in weniger als 20 Matches.</translation>
+    </message>
+    <message>
+        <source>You need not play every pair: if A beats B and B beats C, then A beats C as well, and the program works that out for you. Once all eight are ranked, it says how you did against its own way of sorting them.</source>
+        <translation>Du musst nicht jedes Paar spielen lassen: Schlägt A den B und B den C, dann schlägt A auch C, und das rechnet das Programm für dich aus. Sind alle acht eingeordnet, sagt es dir, wie du gegen seine eigene Art zu sortieren abgeschnitten hast.</translation>
+    </message>
+    <message>
+        <source>Solve lets the program rank the players itself. Start over clears your matches and keeps the players; New players draws a new order.</source>
+        <translation>„Auflösen“ lässt das Programm die Spieler selbst ordnen. „Neu beginnen“ verwirft deine Matches und behält die Spieler; „Neue Spieler“ lost eine neue Rangfolge aus.</translation>
+    </message>
+    <message>
+        <source>What you see</source>
+        <translation>Was du siehst</translation>
+    </message>
+    <message>
+        <source>The board, &quot;Known Ranks&quot;, holds the chains of players whose order your matches have shown, the stronger first. Its top row holds the whole ranking once it is known.</source>
+        <translation>Die Tafel „Bekannte Rangfolge“ zeigt die Ketten von Spielern, deren Reihenfolge deine Matches ergeben haben, den Stärkeren zuerst. In ihrer obersten Reihe steht die ganze Rangfolge, sobald sie feststeht.</translation>
+    </message>
+    <message>
+        <source>Once you have picked a player, the players in the other row whose result against it already follows from your matches are dimmed: a match against them would tell you nothing new, though it would still count.</source>
+        <translation>Hast du einen Spieler gewählt, sind in der anderen Reihe die Spieler abgeblendet, deren Ergebnis gegen ihn schon aus deinen Matches folgt: Ein Match gegen sie würde dir nichts Neues verraten, aber trotzdem zählen.</translation>
+    </message>
+    <message>
+        <source>The hint (H) says in the status bar how many rankings are still possible and which match to try next. It counts no match.</source>
+        <translation>Der Tipp (H) sagt in der Statusleiste, wie viele Rangfolgen noch möglich sind und welches Match du als Nächstes probieren kannst. Er zählt nicht als Match.</translation>
+    </message>
+    <message>
+        <source>The diagram (D), in the &quot;Known results&quot; window, draws what your matches show: each player a node, the stronger above, a line for each result that does not follow from the others, and the players with no result yet in a row of their own at the bottom.</source>
+        <translation>Das Diagramm (D) im Fenster „Bekannte Ergebnisse“ zeichnet, was deine Matches zeigen: jeden Spieler als Kreis, die Stärkeren oben, eine Linie für jedes Ergebnis, das nicht schon aus den anderen folgt, und die Spieler ohne Ergebnis in einer eigenen Reihe ganz unten.</translation>
+    </message>
+    <message>
+        <source>The review (R) goes through your last game again, match by match, in a window of its own.</source>
+        <translation>Der Rückblick (R) geht dein letztes Spiel in einem eigenen Fenster noch einmal Match für Match durch.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Was sie bewirkt</translation>
+    </message>
+</context>
+<context>
     <name>HintPanel</name>
     <message>
         <source>H shows a hint here</source>
         <translation>H zeigt hier einen Tipp</translation>
+    </message>
+</context>
+<context>
+    <name>KeysTable</name>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move the focus from control to control</source>
+        <translation>Den Fokus von Element zu Element bewegen</translation>
+    </message>
+    <message>
+        <source>Left, Right, Home, End</source>
+        <translation>Links, Rechts, Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>In a player row: move the current cell and pick the player there, as a click does</source>
+        <translation>In einer Spielerreihe: zum nächsten Feld gehen und den Spieler dort wählen, wie mit einem Klick</translation>
+    </message>
+    <message>
+        <source>Ctrl+Left, Ctrl+Right, Ctrl+Home, Ctrl+End</source>
+        <translation>Strg+Links, Strg+Rechts, Strg+Pos1, Strg+Ende</translation>
+    </message>
+    <message>
+        <source>In a player row: move the current cell without picking, to pass over players</source>
+        <translation>In einer Spielerreihe: zu einem anderen Feld gehen, ohne zu wählen, um Spieler zu überspringen</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>In a player row: pick the player in the current cell; on a button: press it; in the verdict box: close it</source>
+        <translation>In einer Spielerreihe: den Spieler im aktuellen Feld wählen; auf einer Schaltfläche: sie drücken; in der Schlussmeldung: sie schließen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Take back the current picks: nothing is played or counted</source>
+        <translation>Die gewählten Spieler zurücknehmen: Es wird nichts gespielt und nichts gezählt</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>New players, as the &quot;New  players&quot; button</source>
+        <translation>Neue Spieler, wie die Schaltfläche „Neue Spieler“</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Start over, as the &quot;Start over&quot; button</source>
+        <translation>Neu beginnen, wie die Schaltfläche „Neu beginnen“</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>Close the window and quit</source>
+        <translation>Das Fenster schließen und das Programm beenden</translation>
+    </message>
+    <message>
+        <source>H, Shift+H</source>
+        <translation>H, Umschalt+H</translation>
+    </message>
+    <message>
+        <source>A hint in the status bar for ten seconds or until the next match: how many rankings of the players are still possible, how many more matches any method may need in the worst case (a lucky game can take fewer), and the match that splits those rankings most evenly, such as &quot;315 rankings are still possible: any method may need 9 more matches. Try C against F.&quot; It counts no match; the status bar&apos;s credit names the key</source>
+        <translation>Ein Tipp in der Statusleiste, zehn Sekunden lang oder bis zum nächsten Match: wie viele Rangfolgen der Spieler noch möglich sind, wie viele Matches jede Methode schlimmstenfalls noch braucht (mit Glück geht es schneller) und welches Match diese Rangfolgen am gleichmäßigsten teilt, etwa „315 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch 9 Matches. Probier C gegen F.“ Er zählt nicht als Match; die Statusleiste nennt die Taste</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Strg+H</translation>
+    </message>
+    <message>
+        <source>The Statistics window: the figures of the games kept so far and a chart of them</source>
+        <translation>Das Fenster „Statistik“: die Zahlen der bisher gespeicherten Spiele und ein Diagramm dazu</translation>
+    </message>
+    <message>
+        <source>D, Shift+D</source>
+        <translation>D, Umschalt+D</translation>
+    </message>
+    <message>
+        <source>Open or close the &quot;Known results&quot; window, beside the main window where the screen has room</source>
+        <translation>Das Fenster „Bekannte Ergebnisse“ öffnen oder schließen, neben dem Hauptfenster, wo der Bildschirm Platz hat</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>This help, &quot;How to play&quot;, with the About box</source>
+        <translation>Diese Hilfe, „So wird gespielt“, mit dem Fenster „Über The Quillory“</translation>
     </message>
 </context>
 <context>
@@ -124,7 +314,7 @@
     </message>
     <message>
         <source>Ranking complete</source>
-        <translation>Rangfolge komplett</translation>
+        <translation>Rangfolge vollständig</translation>
     </message>
     <message>
         <source>No result yet</source>
@@ -158,8 +348,8 @@
     <message>
         <source>Ranking complete with minimum # of Matches!
 Good job!!</source>
-        <translation>Rangfolge komplett, mit der kleinsten Zahl an Matches!
-Gut gemacht!!</translation>
+        <translation>Rangfolge vollständig, mit so wenigen Matches wie möglich!
+Gut gemacht!</translation>
     </message>
     <message>
         <source>OK, but I&apos;m sure you can do better, try again</source>
@@ -170,11 +360,11 @@ Gut gemacht!!</translation>
 But I can do it in %1!</source>
         <extracomment>%1 is the program&apos;s own number of matches.</extracomment>
         <translation>Rangfolge in weniger als 20 Matches gefunden
-Aber ich schaffe es in %1!</translation>
+Aber ich schaffe es mit %1!</translation>
     </message>
     <message>
         <source>The ranking is complete.</source>
-        <translation>Die Rangfolge ist komplett.</translation>
+        <translation>Die Rangfolge ist vollständig.</translation>
     </message>
     <message>
         <source>Game %1: %2 matches, the program needed %3. Best %4, average %5.</source>
@@ -203,12 +393,12 @@ Aber ich schaffe es in %1!</translation>
     </message>
     <message>
         <source>%1 rankings are still possible: any method may need 1 more match. Try %2 against %3.</source>
-        <translation>%1 Rangfolgen sind noch möglich: Jede Methode kann noch 1 Match brauchen. Versuch %2 gegen %3.</translation>
+        <translation>%1 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch 1 Match. Probier %2 gegen %3.</translation>
     </message>
     <message>
         <source>%1 rankings are still possible: any method may need %2 more matches. Try %3 against %4.</source>
         <extracomment>%1 rankings are left, any method may need %2 more matches in the worst case, then the two players to try.</extracomment>
-        <translation>%1 Rangfolgen sind noch möglich: Jede Methode kann noch %2 Matches brauchen. Versuch %3 gegen %4.</translation>
+        <translation>%1 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch %2 Matches. Probier %3 gegen %4.</translation>
     </message>
     <message>
         <source>no result yet</source>
@@ -292,7 +482,7 @@ Aber ich schaffe es in %1!</translation>
     </message>
     <message>
         <source>The program&apos;s counts</source>
-        <translation>Das Programm</translation>
+        <translation>Spiele des Programms</translation>
     </message>
     <message>
         <source>No finished games yet</source>
@@ -342,7 +532,7 @@ Aber ich schaffe es in %1!</translation>
     </message>
     <message>
         <source>VS.</source>
-        <translation>VS.</translation>
+        <translation>gegen</translation>
     </message>
     <message>
         <source>Known Ranks </source>
@@ -382,7 +572,7 @@ Teilranglisten aus den gespielten Matches.</translation>
     <message>
         <source>Solve</source>
         <extracomment>The buttons are 89 pixels wide.</extracomment>
-        <translation>Lösen</translation>
+        <translation>Auflösen</translation>
     </message>
     <message>
         <source>Start over</source>
@@ -394,7 +584,7 @@ Teilranglisten aus den gespielten Matches.</translation>
     </message>
     <message>
         <source>Let the program rank the players by merge sort</source>
-        <translation>Das Programm die Spieler per Mergesort ordnen lassen</translation>
+        <translation>Die Spieler vom Programm per Mergesort ordnen lassen</translation>
     </message>
     <message>
         <source>The Quillory  ·  rank eight players in under 20 matches  ·  H for a hint</source>

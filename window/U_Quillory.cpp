@@ -6,6 +6,7 @@
 #include "FormAccessibility.h"
 #include "FormRecords.h"
 #include "GameShortcuts.h"
+#include "HelpWindow.h"
 #include "HintPanel.h"
 #include "KnownResultsWindow.h"
 #include "ProgramIcon.h"
@@ -30,6 +31,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -211,8 +213,14 @@ void TForm1::wireControls()
         [this] { m_flow.ask({Kind::Statistics}); });
     m_knownResults = new KnownResultsWindow(this);
     addKnownResultsShortcut(this, [this] { m_flow.ask({Kind::KnownResults}); });
+    // Help changes nothing in the game: it opens at once, even during a match.
+    auto *help = new HelpWindow(this);
+    addHelpShortcut(this, [this, help] { help->open(boardArea()); });
+    addClearPicksShortcut(this, [this] { m_flow.ask({Kind::ClearPicks}); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+              if (old == Memo1 && now && now->window() == this)
+                  m_focusAtStart = false;
               for (QWidget *w : {old, now}) {
                   if (w == Memo1 || w == ListBox1)
                       update(focusRing(w));
@@ -231,6 +239,16 @@ void TForm1::wireControls()
                 RankGridDrawCell(grid, canvas, col, row, rect);
             });
     }
+}
+
+QRect TForm1::boardArea() const
+{
+    int left = 0;
+    for (const QWidget *control :
+        std::initializer_list<const QWidget *> {Memo1, SolveBtn, ListBox1, PlayerGrid1, PlayerGrid2,
+            Label1, RestartBtn, NewBtn, Label4, Label5, MatchLbl, Label7})
+        left = std::max(left, control->geometry().right() + 1);
+    return QRect(QPoint(left, 0), QPoint(width() - 1, StatusBar1->y() - 1));
 }
 
 QWidget *TForm1::playerRow(int row) const
@@ -284,7 +302,9 @@ void TForm1::paintEvent(QPaintEvent *event)
 QWidget *TForm1::ringedFocus() const
 {
     for (QWidget *control : {static_cast<QWidget *>(Memo1), static_cast<QWidget *>(ListBox1)}) {
-        if (control->hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange))
+        const bool cues
+            = testAttribute(Qt::WA_KeyboardFocusChange) || (control == Memo1 && m_focusAtStart);
+        if (control->hasFocus() && cues)
             return control;
     }
     return nullptr;
@@ -359,11 +379,14 @@ void TForm1::run(const Request &request)
     case Request::Kind::NewPlayers:
         m_puzzle.NewBtnClick();
         break;
+    case Request::Kind::ClearPicks:
+        m_puzzle.clearPicks();
+        break;
     case Request::Kind::Hint:
         showHint();
         return;
     case Request::Kind::KnownResults:
-        m_knownResults->toggle();
+        m_knownResults->toggle(boardArea());
         return;
     case Request::Kind::Statistics:
         m_records->showStatistics();

@@ -60,6 +60,10 @@ public:
     GameFlow &flow() { return m_flow; }
     // The "Known results" window, which D opens and closes.
     KnownResultsWindow *knownResults() const { return m_knownResults; }
+    // The part of the window that the program's other windows may cover where
+    // the screen has no room beside it: the board, right of the other controls
+    // and above the status bar.
+    QRect boardArea() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -108,7 +112,8 @@ private:
     // Shows `note` in the status bar for as long as a hint lasts.
     void showNote(const QString &note);
     // The memo or the log when it has the focus and the window shows focus
-    // cues: the form rings it, as the style draws no focus frame for them.
+    // cues (or, at start-up, the memo): the form rings it, as the style draws
+    // no focus frame for them.
     QWidget *ringedFocus() const;
     QRect focusRing(const QWidget *control) const;
 
@@ -123,5 +128,8 @@ private:
     std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;
     bool m_quitting = false;
+    // Until the focus first moves within the window, the memo shows that it
+    // has it, so that a keyboard player sees where Tab starts.
+    bool m_focusAtStart = true;
     QMetaObject::Connection m_focusWatch;
 };

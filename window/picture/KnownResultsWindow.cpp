@@ -6,12 +6,12 @@
 
 #include <QAccessible>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPen>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -24,6 +24,13 @@ constexpr qreal NodeRadius = 0.32;
 constexpr qreal CaptionRows = 0.6;
 // Of a column's width.
 constexpr qreal MaxRowHeight = 1.5;
+// Of a node's radius.
+constexpr qreal LetterSize = 1.1;
+// Of the caption's strip.
+constexpr qreal CaptionSize = 0.45;
+// The smallest window whose letters are ReadableLetterPixels high, for the
+// widest diagram (eight columns) and the tallest (eight rows and a caption).
+constexpr QSize ReadableSize(272, 292);
 
 } // namespace
 
@@ -35,7 +42,7 @@ KnownResultsWindow::KnownResultsWindow(QWidget *mainWindow) : QFrame(mainWindow,
     setAccessibleName(windowTitle());
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
-    setMinimumSize(160, 160);
+    setMinimumSize(ReadableSize);
     // The keys stay with the game when the picture opens.
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(sizeHint());
@@ -66,21 +73,14 @@ void KnownResultsWindow::showPuzzle(const Puzzle &puzzle)
     announce();
 }
 
-void KnownResultsWindow::toggle()
+void KnownResultsWindow::toggle(const QRect &board)
 {
     if (isVisible()) {
         close();
         return;
     }
-    QWidget *main = parentWidget();
-    if (main) {
-        // The window system adds the same frame to both windows.
-        const QSize frame = size() + (main->frameGeometry().size() - main->size());
-        const QScreen *screen = main->screen();
-        const QRect available
-            = screen ? screen->availableGeometry() : QRect(main->frameGeometry().topLeft(), frame);
-        move(besidePosition(main->frameGeometry(), frame, available));
-    }
+    if (const QWidget *main = parentWidget())
+        placeBeside(this, main, board);
     show();
 }
 
@@ -161,12 +161,29 @@ void KnownResultsWindow::paintEvent(QPaintEvent *event)
         drawNode(painter, p, g.radius);
 
     if (const QString text = caption(); !text.isEmpty()) {
-        const QRectF box = captionRect();
-        QFont font = this->font();
-        font.setPixelSize(std::max(1, qRound(std::min(box.height() * 0.45, box.width() / 10))));
-        painter.setFont(font);
+        painter.setFont(captionFont());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(box, Qt::AlignCenter, text);
+        painter.drawText(captionRect(), Qt::AlignCenter, text);
+    }
+}
+
+QFont KnownResultsWindow::letterFont() const
+{
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPixelSize(std::max(1, qRound(grid().radius * LetterSize)));
+    return font;
+}
+
+QFont KnownResultsWindow::captionFont() const
+{
+    const QRectF box = captionRect();
+    QFont font = this->font();
+    int pixels = std::min(letterFont().pixelSize(), qRound(box.height() * CaptionSize));
+    for (;; --pixels) {
+        font.setPixelSize(std::max(1, pixels));
+        if (pixels <= 1 || QFontMetricsF(font).horizontalAdvance(caption()) <= box.width())
+            return font;
     }
 }
 
@@ -191,10 +208,7 @@ void KnownResultsWindow::drawNode(QPainter &painter, int player, qreal radius) c
     const QRectF circle = nodeRect(player);
     painter.drawEllipse(circle);
 
-    QFont font = this->font();
-    font.setBold(true);
-    font.setPixelSize(std::max(1, qRound(radius * 1.1)));
-    painter.setFont(font);
+    painter.setFont(letterFont());
     painter.setPen(ink);
     painter.drawText(circle, Qt::AlignCenter, QString(QChar(u'A' + player)));
 }

@@ -3,6 +3,7 @@
 #include "Results.h"
 #include "ResultsDiagram.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QPointF>
 #include <QRectF>
@@ -29,8 +30,10 @@ public:
 
     // Shows what the puzzle's attempt has shown and its picks.
     void showPuzzle(const Puzzle &puzzle);
-    // Opens the window beside the main window, or closes it.
-    void toggle();
+    // Opens the window beside the main window (see placeBeside), over `board`
+    // (in the main window's coordinates) only where the screen has no room
+    // beside it; or closes it.
+    void toggle(const QRect &board);
 
     const ResultsDiagram &diagram() const { return m_diagram; }
     bool picked(int player) const { return player == m_pick1 || player == m_pick2; }
@@ -43,6 +46,13 @@ public:
     QPointF nodeCentre(int player) const { return nodeRect(player).center(); }
     QString caption() const;
     QRectF captionRect() const;
+    // The nodes' letters, and the caption's: never larger than the letters, and
+    // never wider than its box, in any language.
+    QFont letterFont() const;
+    QFont captionFont() const;
+
+    // The letters are never smaller than this, down to the window's minimum size.
+    static constexpr int ReadableLetterPixels = 11;
 
     QSize sizeHint() const override;
 

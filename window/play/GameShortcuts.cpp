@@ -53,3 +53,16 @@ void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggl
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_D), QKeySequence(Qt::SHIFT | Qt::Key_D)})
         QObject::connect(gameShortcut(window, keys), &QShortcut::activated, window, toggle);
 }
+
+void addHelpShortcut(QWidget *window, const std::function<void()> &help)
+{
+    QObject::connect(
+        gameShortcut(window, QKeySequence(Qt::Key_F1)), &QShortcut::activated, window, help);
+}
+
+void addClearPicksShortcut(QWidget *window, const std::function<void()> &clear)
+{
+    QShortcut *s = gameShortcut(window, QKeySequence(Qt::Key_Escape));
+    s->setContext(Qt::WindowShortcut);
+    QObject::connect(s, &QShortcut::activated, window, clear);
+}

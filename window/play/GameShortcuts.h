@@ -14,6 +14,11 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
     const std::function<void()> &hint, const std::function<void()> &scores);
 // D and Shift+D call `toggle`, which opens or closes the "Known results" window.
 void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggle);
+// F1 calls `help`, which opens the "How to play" window.
+void addHelpShortcut(QWidget *window, const std::function<void()> &help);
+// Escape calls `clear`, which takes back the current picks, while `window`
+// itself is the active window (elsewhere Escape closes the box or window).
+void addClearPicksShortcut(QWidget *window, const std::function<void()> &clear);
 
 // The key that closes the window, and so ends the program.
 inline QKeySequence quitKey()
