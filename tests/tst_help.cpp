@@ -79,14 +79,15 @@ void TestHelp::cleanup()
 
 void TestHelp::f1OpensHelp()
 {
-    HelpWindow *w = help();
-    QVERIFY(w);
-    QVERIFY(!w->isVisible());
+    // Made when first asked for, so that the start-up does not pay for it.
+    QVERIFY(!help());
     QTest::mouseClick(
         PlayerGrid1(*m_form), Qt::LeftButton, {}, PlayerGrid1(*m_form)->CellRect(0, 0).center());
 
     press(Qt::Key_F1);
     // Shown, not exec'd: the key returned with the window open.
+    HelpWindow *w = help();
+    QVERIFY(w);
     QVERIFY(w->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->windowTitle(), QStringLiteral("How to play"));

@@ -214,8 +214,12 @@ void TForm1::wireControls()
     m_knownResults = new KnownResultsWindow(this);
     addKnownResultsShortcut(this, [this] { m_flow.ask({Kind::KnownResults}); });
     // Help changes nothing in the game: it opens at once, even during a match.
-    auto *help = new HelpWindow(this);
-    addHelpShortcut(this, [this, help] { help->open(boardArea()); });
+    // It is made when first asked for, so that it costs the start-up nothing.
+    addHelpShortcut(this, [this] {
+        if (!m_help)
+            m_help = new HelpWindow(this);
+        m_help->open(boardArea());
+    });
     addClearPicksShortcut(this, [this] { m_flow.ask({Kind::ClearPicks}); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {

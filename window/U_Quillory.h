@@ -13,6 +13,7 @@
 
 class FormAccessibility;
 class FormRecords;
+class HelpWindow;
 class HintPanel;
 class KnownResultsWindow;
 class QCloseEvent;
@@ -124,6 +125,7 @@ private:
     std::unique_ptr<FormAccessibility> m_accessibility;
     HintPanel *m_hintPanel = nullptr;
     KnownResultsWindow *m_knownResults = nullptr;
+    HelpWindow *m_help = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
     std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;
