@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -103,10 +104,8 @@ private slots:
     void init();
     void cleanup();
 
-    void closeInLastMatchEndsAfterVerdict_data();
-    void closeInLastMatchEndsAfterVerdict();
-    void closeWhileVerdictIsUp_data();
-    void closeWhileVerdictIsUp();
+    void closeAroundVerdict_data();
+    void closeAroundVerdict();
     void heldKeyOnVerdictActsOnNothing();
     void arrowHeldAcrossVerdictActsOnNothing();
     void quitBehindBacklogEndsAfterCurrentMatch();
@@ -142,20 +141,28 @@ void TestFormX11::playAllButLastMatch()
     QCOMPARE(m_form->puzzle().matchCount(), LastMatchFirst);
 }
 
-void TestFormX11::closeInLastMatchEndsAfterVerdict_data()
+void TestFormX11::closeAroundVerdict_data()
 {
     QTest::addColumn<QString>("close");
-    QTest::newRow("Ctrl+Q") << "xdotool key ctrl+q";
-    QTest::newRow("Alt+F4") << "xdotool key alt+F4";
-    QTest::newRow("title bar") << "xdotool mousemove {button} click 1";
-    QTest::newRow("window manager") << "wmctrl -i -c {window}";
+    QTest::addColumn<bool>("whileBoxIsUp");
+    const std::pair<const char *, const char *> closes[] = {{"Ctrl+Q", "xdotool key ctrl+q"},
+        {"Alt+F4", "xdotool key alt+F4"}, {"title bar", "xdotool mousemove {button} click 1"},
+        {"window manager", "wmctrl -i -c {window}"}};
+    for (const auto &[name, command] : closes) {
+        QTest::addRow("%s in the last match", name) << command << false;
+        // Alt+F4 then closes the box, the active window, and nothing more.
+        if (std::string_view(name) != "Alt+F4")
+            QTest::addRow("%s while the box is up", name) << command << true;
+    }
 }
 
-void TestFormX11::closeInLastMatchEndsAfterVerdict()
+void TestFormX11::closeAroundVerdict()
 {
     // A close made while the last match pauses is not lost in the verdict
-    // box: once the box is closed, the window closes, with no new puzzle.
+    // box: once the box is closed, the window closes. One made while the box
+    // is up closes the box and the window. Either way no new puzzle is drawn.
     QFETCH(QString, close);
+    QFETCH(bool, whileBoxIsUp);
     playAllButLastMatch();
     // The title bar's close button, as openbox's theme draws it.
     const QRect frame = m_form->geometry();
@@ -163,50 +170,28 @@ void TestFormX11::closeInLastMatchEndsAfterVerdict()
         QStringLiteral("%1 %2").arg(frame.right() - 9).arg(frame.top() - 10));
     close.replace(QStringLiteral("{window}"), QString::number(m_form->winId()));
     VerdictWatch verdict;
-    verdict.retry = 2000; // a click on OK may come too soon for the window manager
-    verdict.act = [&](QMessageBox *box) {
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        const QPoint at = ok->mapTo(box, ok->rect().center());
+    if (whileBoxIsUp) {
+        verdict.act = [&](QMessageBox *) { xrun(this, close); };
+        verdict.arm();
+        playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
+    } else {
+        verdict.retry = 2000; // a click on OK may come too soon for the window manager
+        verdict.act = [&](QMessageBox *box) {
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            const QPoint at = ok->mapTo(box, ok->rect().center());
+            xrun(this,
+                QStringLiteral("xdotool mousemove --window %1 %2 %3 click 1")
+                    .arg(box->winId())
+                    .arg(at.x())
+                    .arg(at.y()));
+        };
+        verdict.arm();
+        m_form->flow().setPauseOverride(std::nullopt);
         xrun(this,
-            QStringLiteral("xdotool mousemove --window %1 %2 %3 click 1")
-                .arg(box->winId())
-                .arg(at.x())
-                .arg(at.y()));
-    };
-    verdict.arm();
-    m_form->flow().setPauseOverride(std::nullopt);
-    xrun(this,
-        QStringLiteral("xdotool %1 %2 && sleep 0.15 && %3")
-            .arg(xclick(PlayerGrid1(*m_form), LastMatchFirst),
-                xclick(PlayerGrid2(*m_form), LastMatchFirst + 1), close));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 10000);
-    QVERIFY(verdict.seen);
-    QVERIFY(!verdict.stuck);
-    QCOMPARE(m_form->puzzle().matchCount(), LastMatchFirst + 1);
-}
-
-void TestFormX11::closeWhileVerdictIsUp_data()
-{
-    QTest::addColumn<QString>("close");
-    QTest::newRow("Ctrl+Q") << "xdotool key ctrl+q";
-    QTest::newRow("the window's title bar") << "xdotool mousemove {button} click 1";
-    QTest::newRow("window manager") << "wmctrl -i -c {window}";
-}
-
-void TestFormX11::closeWhileVerdictIsUp()
-{
-    // A close asked for while the verdict box is up closes the box and ends
-    // the program, with no new puzzle drawn behind it.
-    QFETCH(QString, close);
-    playAllButLastMatch();
-    const QRect frame = m_form->geometry();
-    close.replace(QStringLiteral("{button}"),
-        QStringLiteral("%1 %2").arg(frame.right() - 9).arg(frame.top() - 10));
-    close.replace(QStringLiteral("{window}"), QString::number(m_form->winId()));
-    VerdictWatch verdict;
-    verdict.act = [&](QMessageBox *) { xrun(this, close); };
-    verdict.arm();
-    playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
+            QStringLiteral("xdotool %1 %2 && sleep 0.15 && %3")
+                .arg(xclick(PlayerGrid1(*m_form), LastMatchFirst),
+                    xclick(PlayerGrid2(*m_form), LastMatchFirst + 1), close));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 10000);
     QVERIFY(verdict.seen);
     QVERIFY(!verdict.stuck);
