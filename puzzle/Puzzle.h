@@ -61,7 +61,6 @@ public:
     // What the results leave open and the match to play next, or that the
     // ranking is complete. Changes nothing.
     Hint hint() const;
-    std::string hintText() const { return hint().text(); }
     std::string matchLabel() const { return std::to_string(MatchCount); }
 
     int pick1() const { return Pick1; }

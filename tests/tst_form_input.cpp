@@ -242,8 +242,8 @@ void TestFormInput::hintWaitsForTheMatch()
     QTimer::singleShot(0, this, queueDuringMatch);
     playMatch(*m_form, 0, 1);
     QTRY_COMPARE(panel->text(),
-        QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
-                       "Try C against D."));
+        QStringLiteral("20160 rankings are still possible: best play needs at most 15 more "
+                       "matches. Try C against D."));
     QCOMPARE(m_form->puzzle().matchCount(), 1);
 }
 

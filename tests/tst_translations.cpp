@@ -2,6 +2,7 @@
 // in EXPECTED_LANGUAGE which language the window must speak there: "de" for
 // German, otherwise exactly the program's own English.
 #include "FormProbes.h"
+#include "Hint.h"
 #include "RecordFigures.h"
 #include "RecordFile.h"
 #include "ResultsDiagram.h"
@@ -44,6 +45,7 @@ private:
         return m_form->findChild<T *>(QLatin1String(name));
     }
     QString hintShown();
+    QString englishHint() const;
     void playMatch(int first, int second);
     // The log as the window shows it, against the puzzle's English lines.
     void checkLog();
@@ -195,16 +197,18 @@ void TestTranslations::hint_data()
     // Numbers follow the locale: German groups the thousands.
     QTest::newRow("before the first match")
         << 0
-        << "40320 rankings are still possible: any method may need 16 more matches. Try A "
+        << "40320 rankings are still possible: best play needs at most 16 more matches. Try A "
            "against B."
-        << "40.320 Rangfolgen sind noch möglich: Jede Methode kann noch 16 Matches brauchen. "
-           "Versuch A gegen B.";
-    // The second and third strongest both lose to the strongest: two rankings.
+        << "40.320 Rangfolgen sind noch möglich: Bei bestem Spiel reichen höchstens noch 16 "
+           "Matches. Probier A gegen B.";
+    // The second and third strongest both lose to the strongest: two rankings,
+    // and one match, in the singular.
     QTest::newRow("one more match")
         << 2
-        << "2 rankings are still possible: any method may need 1 more match. Try %1 against %2."
-        << "2 Rangfolgen sind noch möglich: Jede Methode kann noch 1 Match brauchen. "
-           "Versuch %1 gegen %2.";
+        << "2 rankings are still possible: best play needs at most 1 more match. Try %1 against "
+           "%2."
+        << "2 Rangfolgen sind noch möglich: Bei bestem Spiel reicht höchstens noch 1 Match. "
+           "Probier %1 gegen %2.";
     QTest::newRow("after a solve") << -1 << "The ranking is complete."
                                    << "Die Rangfolge ist komplett.";
 }
@@ -231,10 +235,21 @@ void TestTranslations::hint()
         english = english.arg(letter(first), letter(second));
         german = german.arg(letter(first), letter(second));
     }
-    const QString shown = hintShown();
-    QCOMPARE(shown, m_german ? german : english);
-    if (!m_german)
-        QCOMPARE(shown, QString::fromStdString(m_form->puzzle().hintText()));
+    QCOMPARE(hintShown(), m_german ? german : english);
+}
+
+// The hint in English as the window must write it, from the puzzle's figures.
+QString TestTranslations::englishHint() const
+{
+    const Hint hint = m_form->puzzle().hint();
+    if (hint.complete())
+        return QStringLiteral("The ranking is complete.");
+    return QStringLiteral("%1 rankings are still possible: best play needs at most %2 more %3. "
+                          "Try %4 against %5.")
+        .arg(hint.orders())
+        .arg(hint.moreMatches())
+        .arg(hint.moreMatches() == 1 ? "match" : "matches", letter(hint.first()),
+            letter(hint.second()));
 }
 
 void TestTranslations::checkLog()
@@ -282,7 +297,7 @@ void TestTranslations::gameAndSolve()
         playMatch(ranking[i], ranking[i + 1]);
         if (i < 6) {
             checkLog();
-            const QString english = QString::fromStdString(m_form->puzzle().hintText());
+            const QString english = englishHint();
             if (m_german)
                 QVERIFY(hintShown() != english);
             else

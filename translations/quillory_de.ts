@@ -202,15 +202,6 @@ Aber ich schaffe es in %1!</translation>
         <translation>Aufgegeben: %1</translation>
     </message>
     <message>
-        <source>%1 rankings are still possible: any method may need 1 more match. Try %2 against %3.</source>
-        <translation>%1 Rangfolgen sind noch möglich: Jede Methode kann noch 1 Match brauchen. Versuch %2 gegen %3.</translation>
-    </message>
-    <message>
-        <source>%1 rankings are still possible: any method may need %2 more matches. Try %3 against %4.</source>
-        <extracomment>%1 rankings are left, any method may need %2 more matches in the worst case, then the two players to try.</extracomment>
-        <translation>%1 Rangfolgen sind noch möglich: Jede Methode kann noch %2 Matches brauchen. Versuch %3 gegen %4.</translation>
-    </message>
-    <message>
         <source>no result yet</source>
         <translation>noch kein Ergebnis</translation>
     </message>
@@ -227,6 +218,14 @@ Aber ich schaffe es in %1!</translation>
     <message>
         <source>beats %1; beaten by %2</source>
         <translation>schlägt %1; verliert gegen %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rankings are still possible: best play needs at most %n more matches. Try %2 against %3.</source>
+        <extracomment>%1 rankings are left; best play needs at most %n more matches whatever the hidden order; then the two players of a match that keeps that.</extracomment>
+        <translation>
+            <numerusform>%1 Rangfolgen sind noch möglich: Bei bestem Spiel reicht höchstens noch %n Match. Probier %2 gegen %3.</numerusform>
+            <numerusform>%1 Rangfolgen sind noch möglich: Bei bestem Spiel reichen höchstens noch %n Matches. Probier %2 gegen %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

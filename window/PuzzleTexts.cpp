@@ -87,19 +87,12 @@ QString PuzzleTexts::hint(const Hint &hint)
 {
     if (hint.complete())
         return tr("The ranking is complete.");
-    const QString first = letter(hint.first());
-    const QString second = letter(hint.second());
-    // Only two rankings are left when one more match may be needed.
-    if (hint.moreMatches() == 1) {
-        return tr("%1 rankings are still possible: any method may need 1 more match. Try %2 "
-                  "against %3.")
-            .arg(number(hint.orders()), first, second);
-    }
-    //: %1 rankings are left, any method may need %2 more matches in the worst case, then the
-    //: two players to try.
-    return tr("%1 rankings are still possible: any method may need %2 more matches. Try %3 "
-              "against %4.")
-        .arg(number(hint.orders()), number(hint.moreMatches()), first, second);
+    //: %1 rankings are left; best play needs at most %n more matches whatever the hidden
+    //: order; then the two players of a match that keeps that.
+    return tr("%1 rankings are still possible: best play needs at most %n more matches. Try %2 "
+              "against %3.",
+        nullptr, hint.moreMatches())
+        .arg(number(hint.orders()), letter(hint.first()), letter(hint.second()));
 }
 
 QString PuzzleTexts::gameLine(const RecordFigures &figures, const GameRecord &last)
