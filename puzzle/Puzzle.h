@@ -5,11 +5,13 @@
 #include "Hint.h"
 #include "MatchLog.h"
 #include "Opponent.h"
+#include "PlayedGame.h"
 #include "Results.h"
 #include "Verdict.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -80,6 +82,10 @@ public:
         m_onGameEnded = std::move(hook);
     }
 
+    // The game that ended last (as setOnGameEnded tells of it), with its
+    // matches in order; none before the first.
+    const std::optional<PlayedGame> &lastGame() const { return m_lastGame; }
+
     // Sets a chosen hidden order and its BestCount (by a silent solve), then starts over.
     void setStrength(const std::array<int, Players> &strength);
 
@@ -117,6 +123,7 @@ private:
     void completeWhenFixed();
     Verdict verdict() const;
     void endGame(Outcome outcome);
+    void keepLastGame(Outcome outcome);
 
     Platform &m_platform;
     Board m_board;
@@ -124,6 +131,7 @@ private:
     MatchLog m_log;
     Results m_results;
     std::function<void(const GameRecord &)> m_onGameEnded;
+    std::optional<PlayedGame> m_lastGame;
 
     int PickStrength1 = 0;
     int PickStrength2 = 0;

@@ -114,6 +114,7 @@ void TestPerfectPlay::keepingMatches()
 // partial orders of eight up to relabelling), and every value is what the
 // matches open from it say: 0 for a fixed order, else one more than the worse
 // outcome of the best match. That defines the values, so the table is exact.
+// No match makes best play need more than one match more.
 void TestPerfectPlay::everyShapeAgreesWithItsMatches()
 {
     QCOMPARE(PerfectTable::Shapes, 16999);
@@ -132,6 +133,8 @@ void TestPerfectPlay::everyShapeAgreesWithItsMatches()
                     best = std::min(best, play.worstCaseWith(x, y));
                 else
                     QCOMPARE(play.keeps(x, y), false);
+                // A result only narrows the orders: no match costs more than itself.
+                QVERIFY(play.worstCaseWith(x, y) <= play.worstCase() + 1);
             }
         }
         if (play.worstCase() != best)

@@ -6,6 +6,7 @@
 #include "RecordFigures.h"
 #include "RecordFile.h"
 #include "ResultsDiagram.h"
+#include "ReviewWindow.h"
 #include "StringGrid.h"
 #include "Translations.h"
 #include "U_Quillory.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -38,6 +40,7 @@ private slots:
     void gameAndSolve();
     void records();
     void knownResults();
+    void review();
 
 private:
     template<class T> T *control(const char *name) const
@@ -395,6 +398,53 @@ void TestTranslations::knownResults()
     control<QAbstractButton>("SolveBtn")->click();
     QCOMPARE(frame->text(QAccessible::Description),
         m_german ? QStringLiteral("Rangfolge komplett") : QStringLiteral("Ranking complete"));
+}
+
+// The review of a game given up after four matches, the last of which cost a
+// match: the number of matches in the plural and in the singular.
+void TestTranslations::review()
+{
+    const QList<int> r = playersStrongestFirst(m_form->puzzle());
+    playMatch(r[0], r[1]);
+    playMatch(r[1], r[2]);
+    playMatch(r[6], r[7]);
+    playMatch(r[1], r[3]);
+    control<QAbstractButton>("SolveBtn")->click();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+    const ReviewWindow *window = m_form->review();
+    QVERIFY(window && window->isVisible());
+
+    // Of the three players with no result, the first two keep the worst case.
+    QList<int> open {r[3], r[4], r[5]};
+    std::sort(open.begin(), open.end());
+    const QTableWidget *table = window->table();
+    QCOMPARE(table->rowCount(), 4);
+    if (m_german) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Spielanalyse"));
+        QCOMPARE(window->summary()->text(),
+            QStringLiteral("4 Matches: 3 optimal, 1 kostete ein Match. Bei bestem Spiel reichen "
+                           "höchstens 16."));
+        QCOMPARE(table->item(0, ReviewWindow::Result)->text(),
+            QStringLiteral("%1 schlägt %2").arg(letter(r[0]), letter(r[1])));
+        QCOMPARE(table->item(3, ReviewWindow::Judgement)->text(),
+            QStringLiteral("kostete 1 Match (besser: %1 gegen %2)")
+                .arg(letter(open[0]), letter(open[1])));
+        QCOMPARE(table->horizontalHeaderItem(ReviewWindow::Orders)->text(),
+            QStringLiteral("Mögliche Rangfolgen"));
+    } else {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Review"));
+        QCOMPARE(window->summary()->text(),
+            QStringLiteral("4 matches: 3 best, 1 cost a match. Best play needs at most 16."));
+        QCOMPARE(table->item(0, ReviewWindow::Result)->text(),
+            QStringLiteral("%1 over %2").arg(letter(r[0]), letter(r[1])));
+        QCOMPARE(table->item(3, ReviewWindow::Judgement)->text(),
+            QStringLiteral("cost 1 match (better: %1 against %2)")
+                .arg(letter(open[0]), letter(open[1])));
+        QCOMPARE(table->horizontalHeaderItem(ReviewWindow::Orders)->text(),
+            QStringLiteral("Rankings left"));
+    }
 }
 
 QTEST_MAIN(TestTranslations)

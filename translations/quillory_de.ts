@@ -227,6 +227,61 @@ Aber ich schaffe es in %1!</translation>
             <numerusform>%1 Rangfolgen sind noch möglich: Bei bestem Spiel reichen höchstens noch %n Matches. Probier %2 gegen %3.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 over %2</source>
+        <extracomment>A match of a game&apos;s review: the winner, then the loser.</extracomment>
+        <translation>%1 schlägt %2</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <extracomment>Of a match in a game&apos;s review: it kept best play&apos;s worst case.</extracomment>
+        <translation>optimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>cost %n matches (better: %1 against %2)</source>
+        <extracomment>Of a match in a game&apos;s review: it made best play need %n more matches, and %1 against %2 would not have.</extracomment>
+        <translation>
+            <numerusform>kostete %n Match (besser: %1 gegen %2)</numerusform>
+            <numerusform>kostete %n Matches (besser: %1 gegen %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>taught nothing</source>
+        <extracomment>Of a match in a game&apos;s review: its result was known already.</extracomment>
+        <translation>brachte nichts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best</source>
+        <extracomment>Of a game&apos;s review: how many of its matches were best play.</extracomment>
+        <translation>
+            <numerusform>%n optimal</numerusform>
+            <numerusform>%n optimal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cost a match</source>
+        <extracomment>Of a game&apos;s review: how many of its matches cost a match each.</extracomment>
+        <translation>
+            <numerusform>%n kostete ein Match</numerusform>
+            <numerusform>%n kosteten ein Match</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n taught nothing</source>
+        <extracomment>Of a game&apos;s review: how many of its matches had a result known already.</extracomment>
+        <translation>
+            <numerusform>%n brachte nichts</numerusform>
+            <numerusform>%n brachten nichts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches: %1. Best play needs at most %2.</source>
+        <extracomment>A game&apos;s review: %n matches played, %1 how they went (&quot;14 best, 2 cost a match&quot;), %2 the matches best play needs at most from the start.</extracomment>
+        <translation>
+            <numerusform>%n Match: %1. Bei bestem Spiel reichen höchstens %2.</numerusform>
+            <numerusform>%n Matches: %1. Bei bestem Spiel reichen höchstens %2.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordFile</name>
@@ -296,6 +351,67 @@ Aber ich schaffe es in %1!</translation>
     <message>
         <source>No finished games yet</source>
         <translation>Noch keine beendeten Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Rankings still possible after each match</source>
+        <translation>Noch mögliche Rangfolgen nach jedem Match</translation>
+    </message>
+    <message numerus="yes">
+        <source>On a log scale: 40320 rankings at the start, %1 after the last of %n matches; best play needs at most %2.</source>
+        <extracomment>What a screen reader hears of the chart: the rankings left after the last of %n matches, and best play&apos;s number of matches.</extracomment>
+        <translation>
+            <numerusform>Logarithmisch: 40.320 Rangfolgen zu Beginn, %1 nach dem einen Match; bei bestem Spiel reichen höchstens %2.</numerusform>
+            <numerusform>Logarithmisch: 40.320 Rangfolgen zu Beginn, %1 nach dem letzten von %n Matches; bei bestem Spiel reichen höchstens %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play: %n matches</source>
+        <translation>
+            <numerusform>Bestes Spiel: %n Match</numerusform>
+            <numerusform>Bestes Spiel: %n Matches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Matches of the game</source>
+        <translation>Matches des Spiels</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Best play needs</source>
+        <translation>Bestes Spiel braucht</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Rankings left</source>
+        <translation>Mögliche Rangfolgen</translation>
     </message>
 </context>
 <context>
@@ -398,6 +514,10 @@ Teilranglisten aus den gespielten Matches.</translation>
     <message>
         <source>The Quillory  ·  rank eight players in under 20 matches  ·  H for a hint</source>
         <translation>The Quillory  ·  acht Spieler in unter 20 Matches ordnen  ·  H für einen Tipp</translation>
+    </message>
+    <message>
+        <source>No game to review yet: finish one, or give one up with Solve.</source>
+        <translation>Noch kein Spiel zum Analysieren: Spiel eines zu Ende oder gib es mit „Lösen“ auf.</translation>
     </message>
 </context>
 </TS>

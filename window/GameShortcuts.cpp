@@ -53,3 +53,9 @@ void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggl
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_D), QKeySequence(Qt::SHIFT | Qt::Key_D)})
         QObject::connect(gameShortcut(window, keys), &QShortcut::activated, window, toggle);
 }
+
+void addReviewShortcut(QWidget *window, const std::function<void()> &review)
+{
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_R)})
+        QObject::connect(gameShortcut(window, keys), &QShortcut::activated, window, review);
+}

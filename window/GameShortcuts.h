@@ -14,6 +14,8 @@ void addGameShortcuts(QWidget *window, QAbstractButton *newPlayers, QAbstractBut
     const std::function<void()> &hint, const std::function<void()> &scores);
 // D and Shift+D call `toggle`, which opens or closes the "Known results" window.
 void addKnownResultsShortcut(QWidget *window, const std::function<void()> &toggle);
+// R and Shift+R call `review`, which opens the "Review" window.
+void addReviewShortcut(QWidget *window, const std::function<void()> &review);
 
 // The key that closes the window, and so ends the program.
 inline QKeySequence quitKey()

@@ -10,6 +10,7 @@
 #include "KnownResultsWindow.h"
 #include "ProgramIcon.h"
 #include "PuzzleTexts.h"
+#include "ReviewWindow.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
@@ -87,6 +88,7 @@ TForm1::TForm1(QWidget *parent)
         this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_knownResults = new KnownResultsWindow(this);
     addKnownResultsShortcut(this, [this] { m_knownResults->toggle(); });
+    addReviewShortcut(this, [this] { showReview(); });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
@@ -344,12 +346,26 @@ void TForm1::handlerReturned()
 {
     // The game that ended is told of before the input that waited goes on.
     m_records->handlerDone();
+    if (m_review)
+        m_review->follow(m_puzzle);
     m_platform.handlerReturned();
 }
 
 void TForm1::showHint()
 {
     showNote(PuzzleTexts::hint(m_puzzle.hint()));
+}
+
+void TForm1::showReview()
+{
+    if (!m_puzzle.lastGame()) {
+        showNote(tr("No game to review yet: finish one, or give one up with Solve."));
+        return;
+    }
+    // Made when first asked for: its table's code stays out of the start-up.
+    if (!m_review)
+        m_review = new ReviewWindow(this);
+    m_review->showLastGame(m_puzzle);
 }
 
 void TForm1::showNote(const QString &note)

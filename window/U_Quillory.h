@@ -24,6 +24,7 @@ class QPushButton;
 class QRect;
 class QShowEvent;
 class QStatusBar;
+class ReviewWindow;
 class StringGrid;
 
 // The main window. It owns the puzzle and forwards every event to it; the
@@ -57,6 +58,10 @@ public:
     QtPlatform &platform() { return m_platform; }
     // The "Known results" window, which D opens and closes.
     KnownResultsWindow *knownResults() const { return m_knownResults; }
+    // The "Review" window of the game that ended last, which R opens; none
+    // before R first finds a game to review.
+    ReviewWindow *review() const { return m_review; }
+    void showReview();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -112,6 +117,7 @@ private:
     std::unique_ptr<FormAccessibility> m_accessibility;
     HintPanel *m_hintPanel = nullptr;
     KnownResultsWindow *m_knownResults = nullptr;
+    ReviewWindow *m_review = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
     std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;
