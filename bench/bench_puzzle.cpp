@@ -1,14 +1,17 @@
 // Benchmarks of the puzzle logic: the rank inference per call, New players per
-// call, and the work of one match besides its pause.
+// call, the work of one match besides its pause, and best play per position.
 #include "Board.h"
 #include "Hint.h"
+#include "PerfectPlay.h"
 #include "Platform.h"
 #include "Puzzle.h"
 #include "RankInference.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -194,6 +197,84 @@ void BM_Hint(benchmark::State &state)
     state.counters["attempts"] = double(attempts.size());
 }
 BENCHMARK(BM_Hint);
+
+// The results after every match of seeded random games, no result included:
+// careless games pick any two players, sensible ones only pairs whose result
+// is open. A game ends when the results fix the order.
+std::vector<Results> randomPositions(Style style, int games)
+{
+    std::vector<Results> positions;
+    std::mt19937 rng {1};
+    for (int g = 0; g < games; ++g) {
+        std::array<int, Players> strength {0, 1, 2, 3, 4, 5, 6, 7};
+        std::shuffle(strength.begin(), strength.end(), rng);
+        Player player(style, unsigned(g) + 1);
+        Results results;
+        positions.push_back(results);
+        while (!results.fixOrder()) {
+            const auto [x, y] = player.next();
+            const int w = strength[x] > strength[y] ? x : y;
+            const int l = w == x ? y : x;
+            player.learn(w, l);
+            results.add(w, l);
+            positions.push_back(results);
+        }
+    }
+    return positions;
+}
+
+// Best play from a position: its worst case and every match that keeps it, as
+// the hint and the review ask for them.
+void perfectPlay(const Results &position)
+{
+    const PerfectPlay play(position);
+    benchmark::DoNotOptimize(play.keepingMatches());
+}
+
+// Every position of 10,000 random games, and the time of the slowest of them:
+// each timed three times, the least taken, so that a pause of the machine's
+// own does not count as the position's.
+struct Positions
+{
+    std::vector<Results> all;
+    double slowestUs = 0;
+};
+
+const Positions &positions(Style style)
+{
+    static const auto timed = [](Style s) {
+        Positions p {randomPositions(s, 10000)};
+        for (const Results &position : p.all) {
+            double least = 1e9;
+            for (int run = 0; run < 3; ++run) {
+                const auto start = std::chrono::steady_clock::now();
+                perfectPlay(position);
+                const std::chrono::duration<double, std::micro> took
+                    = std::chrono::steady_clock::now() - start;
+                least = std::min(least, took.count());
+            }
+            p.slowestUs = std::max(p.slowestUs, least);
+        }
+        return p;
+    };
+    static const Positions careless = timed(Style::Careless);
+    static const Positions sensible = timed(Style::Sensible);
+    return style == Style::Careless ? careless : sensible;
+}
+
+void BM_PerfectPlay(benchmark::State &state, Style style)
+{
+    const Positions &p = positions(style);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        perfectPlay(p.all[i]);
+        i = (i + 1) % p.all.size();
+    }
+    state.counters["positions"] = double(p.all.size());
+    state.counters["slowest_us"] = p.slowestUs;
+}
+BENCHMARK_CAPTURE(BM_PerfectPlay, careless, Style::Careless);
+BENCHMARK_CAPTURE(BM_PerfectPlay, sensible, Style::Sensible);
 
 // Picks of whole games on one hidden order, played on a puzzle of their own, so
 // that the timed loop only replays them. The last game is finished.

@@ -189,6 +189,7 @@ Hint Puzzle::hint() const
 
 void Puzzle::endGame(Outcome outcome)
 {
+    keepLastGame(outcome);
     if (m_onGameEnded)
         m_onGameEnded(GameRecord {{}, MatchCount, BestCount, outcome});
 }

@@ -5,6 +5,7 @@
 #include "Hint.h"
 #include "MatchLog.h"
 #include "Opponent.h"
+#include "PlayedGame.h"
 #include "Players.h"
 #include "Results.h"
 #include "Verdict.h"
@@ -85,7 +86,6 @@ public:
     // What the results leave open and the match to play next, or that the
     // ranking is complete. Changes nothing.
     Hint hint() const;
-    std::string hintText() const { return hint().text(); }
     std::string matchLabel() const { return std::to_string(MatchCount); }
 
     int pick1() const { return Pick1; }
@@ -104,6 +104,10 @@ public:
     {
         m_onGameEnded = std::move(hook);
     }
+
+    // The game that ended last (as setOnGameEnded tells of it), with its
+    // matches in order; none before the first.
+    const std::optional<PlayedGame> &lastGame() const { return m_lastGame; }
 
     // Sets a chosen hidden order and its BestCount (by a silent solve), then starts over.
     void setStrength(const std::array<int, Players> &strength);
@@ -146,6 +150,7 @@ private:
     Verdict verdict() const;
     void endGame(Outcome outcome);
     std::optional<Verdict> endMatch();
+    void keepLastGame(Outcome outcome);
 
     Platform &m_platform;
     Board m_board;
@@ -155,6 +160,7 @@ private:
     std::function<void(const GameRecord &)> m_onGameEnded;
     Step m_pending = Step::None;
     int m_pauseMs = 0;
+    std::optional<PlayedGame> m_lastGame;
 
     int PickStrength1 = 0;
     int PickStrength2 = 0;

@@ -39,7 +39,7 @@ CREDIT = ("The Quillory  \u00b7  rank eight players in under 20 matches"
 START_TIMEOUT = 30.0
 WAIT = 10.0  # for one change to show on the bus; a match pauses 0.5 s
 MAX_MATCHES = 45
-FIRST_HINT = ("40320 rankings are still possible: any method may need 16 more matches. "
+FIRST_HINT = ("40320 rankings are still possible: best play needs at most 16 more matches. "
               "Try A against B.")
 PICTURE = "Known results"
 MATCH_LINE = re.compile(r"^Match (\d+): Player ([A-H]) over Player ([A-H])$")

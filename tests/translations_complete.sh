@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a translation is behind the sources: a text the user reads that
 # has no finished translation (new or changed since), or a translation whose
-# text is gone. The .ts files themselves are left alone; update them with
+# text is gone; for English, a text with a number that lacks its forms. The .ts files themselves are left alone; update them with
 # `cmake --build build --target update_translations`, then translate.
 # Usage: translations_complete.sh LUPDATE SOURCE_DIR TS_FILE...
 set -euo pipefail
@@ -16,7 +16,10 @@ for ts in "$@"; do
     copy=$work/$(basename "$ts")
     cp "$ts" "$copy"
     # Without -no-obsolete, so that texts that are gone stay in to be reported.
-    "$lupdate" -silent -locations none "$sources" -ts "$copy"
+    # English, the sources' own language, holds only the texts with a number.
+    only=()
+    [[ $(basename "$ts") == *_en.ts ]] && only=(-pluralonly)
+    "$lupdate" -silent -locations none "${only[@]}" "$sources" -ts "$copy"
     /usr/bin/python3 - "$copy" "$(basename "$ts")" <<'PY' || status=1
 import sys
 import xml.etree.ElementTree as ET

@@ -420,7 +420,7 @@ void TestFormKeyboard::hintUntilTheNextMatch()
         press(Qt::Key_H, modifiers);
         QCOMPARE(panel->text(),
             QStringLiteral(
-                "40320 rankings are still possible: any method may need 16 more matches. "
+                "40320 rankings are still possible: best play needs at most 16 more matches. "
                 "Try A against B."));
         QCOMPARE(ListBox1(f)->count(), 0);
         QCOMPARE(f.puzzle().pick1(), -1);
@@ -428,7 +428,7 @@ void TestFormKeyboard::hintUntilTheNextMatch()
 
     QTest::mouseClick(PlayerGrid1(f), Qt::LeftButton, {}, PlayerGrid1(f)->CellRect(0, 0).center());
     QCOMPARE(panel->text(),
-        QStringLiteral("40320 rankings are still possible: any method may need 16 more "
+        QStringLiteral("40320 rankings are still possible: best play needs at most 16 more "
                        "matches. Try A against B.")); // a pick is no match
     QTest::mouseClick(PlayerGrid2(f), Qt::LeftButton, {}, PlayerGrid2(f)->CellRect(1, 0).center());
     QCOMPARE(panel->text(), credit);
@@ -436,8 +436,8 @@ void TestFormKeyboard::hintUntilTheNextMatch()
 
     press(Qt::Key_H);
     QCOMPARE(panel->text(),
-        QStringLiteral("20160 rankings are still possible: any method may need 15 more matches. "
-                       "Try C against D."));
+        QStringLiteral("20160 rankings are still possible: best play needs at most 15 more "
+                       "matches. Try C against D."));
     QTest::mouseClick(SolveBtn(f), Qt::LeftButton);
     QCOMPARE(panel->text(), credit);
     press(Qt::Key_H);

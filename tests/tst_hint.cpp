@@ -1,5 +1,7 @@
+#include "FittingOrders.h"
 #include "Hint.h"
-#include "Results.h"
+#include "PerfectPlay.h"
+#include "ResultsOf.h"
 
 #include <QStringList>
 #include <QTest>
@@ -11,15 +13,6 @@
 namespace {
 
 constexpr int Players = Results::Players;
-
-// Results written as "AB" for A over B.
-Results resultsOf(const QStringList &matches)
-{
-    Results results;
-    for (const QString &m : matches)
-        results.add(m[0].unicode() - 'A', m[1].unicode() - 'A');
-    return results;
-}
 
 // Orders as rank lists, strongest first, that agree with every result, and
 // of those the ones where x stands above y.
@@ -66,52 +59,51 @@ void TestHint::hint_data()
 {
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<int>("orders");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("moreMatches");
+    QTest::addColumn<QString>("pair"); // empty once the order is fixed
 
-    // Every pair splits the 8! orders in halves: the first pair wins.
-    QTest::newRow("no results")
-        << QStringList {} << 40320
-        << "40320 rankings are still possible: any method may need 16 more matches. "
-           "Try A against B.";
+    // Every pair splits the 8! orders in halves and keeps 16: the first pair.
+    QTest::newRow("no results") << QStringList {} << 40320 << 16 << "AB";
     // Half the orders remain; only pairs apart from A and B still split evenly.
-    QTest::newRow("one result")
-        << QStringList {"AB"} << 20160
-        << "20160 rankings are still possible: any method may need 15 more matches. "
-           "Try C against D.";
+    QTest::newRow("one result") << QStringList {"AB"} << 20160 << 15 << "CD";
+    // The most even split, B against D, would cost a match: of D, E and F,
+    // who all keep 12, the first pair.
+    QTest::newRow("an even split that costs a match")
+        << QStringList {"AB", "BC", "HG"} << 3360 << 12 << "DE";
     QTest::newRow("seven results")
-        << QStringList {"AH", "DG", "BC", "CE", "BD", "EH", "FG"} << 315
-        << "315 rankings are still possible: any method may need 9 more matches. "
-           "Try C against F.";
+        << QStringList {"AH", "DG", "BC", "CE", "BD", "EH", "FG"} << 315 << 9 << "CF";
+    // One match more than the information bound, ceil(log2 1680) = 11.
+    QTest::newRow("more than the bound")
+        << QStringList {"AF", "BC", "BF", "DE", "AB"} << 1680 << 12 << "CF";
     // H may stand at any of 8 places; against D it is above in 4 of them.
     QTest::newRow("a chain of seven")
-        << QStringList {"AB", "BC", "CD", "DE", "EF", "FG"} << 8
-        << "8 rankings are still possible: any method may need 3 more matches. "
-           "Try D against H.";
+        << QStringList {"AB", "BC", "CD", "DE", "EF", "FG"} << 8 << 3 << "DH";
     // C and D both lie between B and E.
     QTest::newRow("one pair open")
-        << QStringList {"AB", "BC", "BD", "CE", "DE", "EF", "FG", "GH"} << 2
-        << "2 rankings are still possible: any method may need 1 more match. Try C against D.";
-    QTest::newRow("results that fix the order") << QStringList {"AB", "BC", "CD", "DE", "EF", "FG",
-        "GH"} << 1 << "The ranking is complete.";
-    QTest::newRow("another order, one result known already") << QStringList {
-        "CA", "AB", "BD", "DH", "HE", "EG", "GF", "CF"} << 1 << "The ranking is complete.";
+        << QStringList {"AB", "BC", "BD", "CE", "DE", "EF", "FG", "GH"} << 2 << 1 << "CD";
+    QTest::newRow("results that fix the order")
+        << QStringList {"AB", "BC", "CD", "DE", "EF", "FG", "GH"} << 1 << 0 << "";
+    QTest::newRow("another order, one result known already")
+        << QStringList {"CA", "AB", "BD", "DH", "HE", "EG", "GF", "CF"} << 1 << 0 << "";
 }
 
 void TestHint::hint()
 {
     QFETCH(QStringList, results);
     QFETCH(int, orders);
-    QFETCH(QString, text);
+    QFETCH(int, moreMatches);
+    QFETCH(QString, pair);
 
     const Hint hint(resultsOf(results));
     QCOMPARE(hint.orders(), orders);
-    QCOMPARE(Hint::fittingOrders(resultsOf(results)), orders);
-    QCOMPARE(QString::fromStdString(hint.text()), text);
+    QCOMPARE(hint.moreMatches(), moreMatches);
     QCOMPARE(hint.complete(), orders == 1);
+    QCOMPARE(hint.first() < 0 ? QString() : pairText(hint.first(), hint.second()), pair);
 }
 
 // For results of seeded games, the count and the chosen pair's split match a
-// walk through all 40,320 orders, and no pair splits more evenly.
+// walk through all 40,320 orders; the pair keeps best play's worst case, and
+// no other pair that keeps it splits more evenly.
 void TestHint::agreesWithEveryOrder()
 {
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -128,18 +120,19 @@ void TestHint::agreesWithEveryOrder()
         }
 
         const Hint hint(results);
+        const PerfectPlay play(results);
+        QCOMPARE(hint.moreMatches(), play.worstCase());
+        QVERIFY(play.keeps(hint.first(), hint.second()));
         const Count chosen = countByHand(results, hint.first(), hint.second());
         QCOMPARE(hint.orders(), chosen.orders);
         const int worse = std::max(chosen.xAboveY, chosen.orders - chosen.xAboveY);
-        for (int x = 0; x < Players; ++x) {
-            for (int y = x + 1; y < Players; ++y) {
-                const Count c = countByHand(results, x, y);
-                const int w = std::max(c.xAboveY, c.orders - c.xAboveY);
-                QVERIFY2(w >= worse, qPrintable(QStringLiteral("seed %1").arg(seed)));
-                // Ties go to the first pair.
-                if (w == worse)
-                    QVERIFY(std::pair(hint.first(), hint.second()) <= std::pair(x, y));
-            }
+        for (const auto &[x, y] : play.keepingMatches()) {
+            const Count c = countByHand(results, x, y);
+            const int w = std::max(c.xAboveY, c.orders - c.xAboveY);
+            QVERIFY2(w >= worse, qPrintable(QStringLiteral("seed %1").arg(seed)));
+            // Ties go to the first pair.
+            if (w == worse)
+                QVERIFY(std::pair(hint.first(), hint.second()) <= std::pair(x, y));
         }
     }
 }

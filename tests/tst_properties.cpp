@@ -1,6 +1,6 @@
 #include "BoardRows.h"
 #include "DrivenPuzzle.h"
-#include "Hint.h"
+#include "FittingOrders.h"
 #include "Orders.h"
 #include "Puzzle.h"
 #include "PuzzleChecks.h"
@@ -67,7 +67,7 @@ public:
     // match, and are one exactly when the results fix the order.
     QString hintFault()
     {
-        const int orders = Hint::fittingOrders(m_puzzle.results());
+        const int orders = fittingOrders(m_puzzle.results());
         const int before = std::exchange(m_orders, orders);
         if (orders > before)
             return QStringLiteral("%1 orders fit, %2 before").arg(orders).arg(before);

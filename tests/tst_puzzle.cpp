@@ -99,6 +99,7 @@ private slots:
     void startOver();
     void everyOrderReachable();
     void ordersUniform();
+    void lastGame();
 };
 
 void TestPuzzle::beforeFirstStartOver()
@@ -228,6 +229,47 @@ void TestPuzzle::ordersUniform()
                                .arg(Puzzles)));
         }
     }
+}
+
+// The game that ended last is kept as played, its matches in order, until
+// another ends: Start over, New players and a Solve of no match end none.
+void TestPuzzle::lastGame()
+{
+    FakePlatform platform;
+    DrivenPuzzle puzzle(platform);
+    const Order strength {7, 6, 5, 4, 3, 2, 0, 1}; // A B C D E F H G
+    puzzle.setStrength(strength);
+    QVERIFY(!puzzle.lastGame());
+    const auto play = [&](int x, int y) {
+        puzzle.PlayerGridClick(1, x);
+        puzzle.PlayerGridClick(2, y);
+    };
+    // C against A, then the same again: given up with Solve after two.
+    play(2, 0);
+    play(0, 2);
+    puzzle.RestartBtnClick();
+    QVERIFY(!puzzle.lastGame());
+    play(2, 0);
+    play(0, 2);
+    puzzle.SolveBtnClick();
+    const PlayedGame givenUp {strength, {{0, 2}, {0, 2}}, Outcome::GivenUp};
+    QVERIFY(puzzle.lastGame() == givenUp);
+    puzzle.RestartBtnClick();
+    puzzle.SolveBtnClick();
+    puzzle.NewBtnClick();
+    QVERIFY(puzzle.lastGame() == givenUp);
+
+    // A finished game: the neighbours in the hidden order, weakest first.
+    puzzle.setStrength(strength);
+    const int order[] = {0, 1, 2, 3, 4, 5, 7, 6};
+    PlayedGame finished {strength, {}, Outcome::Minimum};
+    for (int i = 7; i >= 1; --i) {
+        play(order[i], order[i - 1]);
+        finished.matches.push_back({order[i - 1], order[i]});
+    }
+    QVERIFY(puzzle.rankingDone());
+    finished.outcome = Puzzle::verdictFor(7, puzzle.bestCount());
+    QVERIFY(puzzle.lastGame() == finished);
 }
 
 QTEST_APPLESS_MAIN(TestPuzzle)

@@ -2,9 +2,11 @@
 // in EXPECTED_LANGUAGE which language the window must speak there: "de" for
 // German, otherwise exactly the program's own English.
 #include "FormProbes.h"
+#include "Hint.h"
 #include "RecordFigures.h"
 #include "RecordFile.h"
 #include "ResultsDiagram.h"
+#include "ReviewWindow.h"
 #include "StringGrid.h"
 #include "Translations.h"
 #include "U_Quillory.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -37,6 +40,7 @@ private slots:
     void gameAndSolve();
     void records();
     void knownResults();
+    void review();
 
 private:
     template<class T> T *control(const char *name) const
@@ -44,6 +48,7 @@ private:
         return m_form->findChild<T *>(QLatin1String(name));
     }
     QString hintShown();
+    QString englishHint() const;
     void playMatch(int first, int second);
     // The log as the window shows it, against the puzzle's English lines.
     void checkLog();
@@ -196,15 +201,17 @@ void TestTranslations::hint_data()
     // Numbers follow the locale: German groups the thousands.
     QTest::newRow("before the first match")
         << 0
-        << "40320 rankings are still possible: any method may need 16 more matches. Try A "
+        << "40320 rankings are still possible: best play needs at most 16 more matches. Try A "
            "against B."
-        << "40.320 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch 16 "
+        << "40.320 Rangfolgen sind noch möglich: Bei bestem Spiel reichen höchstens noch 16 "
            "Matches. Probier A gegen B.";
-    // The second and third strongest both lose to the strongest: two rankings.
+    // The second and third strongest both lose to the strongest: two rankings,
+    // and one match, in the singular.
     QTest::newRow("one more match")
         << 2
-        << "2 rankings are still possible: any method may need 1 more match. Try %1 against %2."
-        << "2 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch 1 Match. "
+        << "2 rankings are still possible: best play needs at most 1 more match. Try %1 against "
+           "%2."
+        << "2 Rangfolgen sind noch möglich: Bei bestem Spiel reicht höchstens noch 1 Match. "
            "Probier %1 gegen %2.";
     QTest::newRow("after a solve") << -1 << "The ranking is complete."
                                    << "Die Rangfolge ist vollständig.";
@@ -232,10 +239,21 @@ void TestTranslations::hint()
         english = english.arg(letter(first), letter(second));
         german = german.arg(letter(first), letter(second));
     }
-    const QString shown = hintShown();
-    QCOMPARE(shown, m_german ? german : english);
-    if (!m_german)
-        QCOMPARE(shown, QString::fromStdString(m_form->puzzle().hintText()));
+    QCOMPARE(hintShown(), m_german ? german : english);
+}
+
+// The hint in English as the window must write it, from the puzzle's figures.
+QString TestTranslations::englishHint() const
+{
+    const Hint hint = m_form->puzzle().hint();
+    if (hint.complete())
+        return QStringLiteral("The ranking is complete.");
+    return QStringLiteral("%1 rankings are still possible: best play needs at most %2 more %3. "
+                          "Try %4 against %5.")
+        .arg(hint.orders())
+        .arg(hint.moreMatches())
+        .arg(hint.moreMatches() == 1 ? "match" : "matches", letter(hint.first()),
+            letter(hint.second()));
 }
 
 void TestTranslations::checkLog()
@@ -304,7 +322,7 @@ void TestTranslations::gameAndSolve()
         playMatch(ranking[i], ranking[i + 1]);
         if (i < 6) {
             checkLog();
-            const QString english = QString::fromStdString(m_form->puzzle().hintText());
+            const QString english = englishHint();
             if (m_german)
                 QVERIFY(hintShown() != english);
             else
@@ -407,6 +425,53 @@ void TestTranslations::knownResults()
     control<QAbstractButton>("SolveBtn")->click();
     QCOMPARE(frame->text(QAccessible::Description),
         m_german ? QStringLiteral("Rangfolge vollständig") : QStringLiteral("Ranking complete"));
+}
+
+// The review of a game given up after four matches, the last of which cost a
+// match: the number of matches in the plural and in the singular.
+void TestTranslations::review()
+{
+    const QList<int> r = playersStrongestFirst(m_form->puzzle());
+    playMatch(r[0], r[1]);
+    playMatch(r[1], r[2]);
+    playMatch(r[6], r[7]);
+    playMatch(r[1], r[3]);
+    control<QAbstractButton>("SolveBtn")->click();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+    const ReviewWindow *window = m_form->review();
+    QVERIFY(window && window->isVisible());
+
+    // Of the three players with no result, the first two keep the worst case.
+    QList<int> open {r[3], r[4], r[5]};
+    std::sort(open.begin(), open.end());
+    const QTableWidget *table = window->table();
+    QCOMPARE(table->rowCount(), 4);
+    if (m_german) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Spielanalyse"));
+        QCOMPARE(window->summary()->text(),
+            QStringLiteral("4 Matches: 3 optimal, 1 kostete ein Match. Bei bestem Spiel reichen "
+                           "höchstens 16."));
+        QCOMPARE(table->item(0, ReviewWindow::Result)->text(),
+            QStringLiteral("%1 schlägt %2").arg(letter(r[0]), letter(r[1])));
+        QCOMPARE(table->item(3, ReviewWindow::Judgement)->text(),
+            QStringLiteral("kostete 1 Match (besser: %1 gegen %2)")
+                .arg(letter(open[0]), letter(open[1])));
+        QCOMPARE(table->horizontalHeaderItem(ReviewWindow::Orders)->text(),
+            QStringLiteral("Mögliche Rangfolgen"));
+    } else {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Review"));
+        QCOMPARE(window->summary()->text(),
+            QStringLiteral("4 matches: 3 best, 1 cost a match. Best play needs at most 16."));
+        QCOMPARE(table->item(0, ReviewWindow::Result)->text(),
+            QStringLiteral("%1 over %2").arg(letter(r[0]), letter(r[1])));
+        QCOMPARE(table->item(3, ReviewWindow::Judgement)->text(),
+            QStringLiteral("cost 1 match (better: %1 against %2)")
+                .arg(letter(open[0]), letter(open[1])));
+        QCOMPARE(table->horizontalHeaderItem(ReviewWindow::Orders)->text(),
+            QStringLiteral("Rankings left"));
+    }
 }
 
 QTEST_MAIN(TestTranslations)

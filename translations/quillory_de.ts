@@ -278,10 +278,6 @@
         <translation>H, Umschalt+H</translation>
     </message>
     <message>
-        <source>A hint in the status bar for ten seconds or until the next match: how many rankings of the players are still possible, how many more matches any method may need in the worst case (a lucky game can take fewer), and the match that splits those rankings most evenly, such as &quot;315 rankings are still possible: any method may need 9 more matches. Try C against F.&quot; It counts no match; the status bar&apos;s credit names the key</source>
-        <translation>Ein Tipp in der Statusleiste, zehn Sekunden lang oder bis zum nächsten Match: wie viele Rangfolgen der Spieler noch möglich sind, wie viele Matches jede Methode schlimmstenfalls noch braucht (mit Glück geht es schneller) und welches Match diese Rangfolgen am gleichmäßigsten teilt, etwa „315 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch 9 Matches. Probier C gegen F.“ Er zählt nicht als Match; die Statusleiste nennt die Taste</translation>
-    </message>
-    <message>
         <source>Ctrl+H</source>
         <translation>Strg+H</translation>
     </message>
@@ -304,6 +300,18 @@
     <message>
         <source>This help, &quot;How to play&quot;, with the About box</source>
         <translation>Diese Hilfe, „So wird gespielt“, mit dem Fenster „Über The Quillory“</translation>
+    </message>
+    <message>
+        <source>A hint in the status bar for ten seconds or until the next match: how many rankings of the players are still possible, how many more matches best play needs at most to complete the ranking whatever the hidden order (a lucky game can take fewer), and a match that keeps that, the one of them that splits the rankings most evenly (the first in the letters&apos; order where several do), such as &quot;1680 rankings are still possible: best play needs at most 12 more matches. Try C against F.&quot; A match whose result is known never keeps it. It counts no match; the status bar&apos;s credit names the key</source>
+        <translation>Ein Tipp in der Statusleiste, zehn Sekunden lang oder bis zum nächsten Match: wie viele Rangfolgen der Spieler noch möglich sind, wie viele Matches bei bestem Spiel höchstens noch nötig sind, um die Rangfolge zu vervollständigen, wie auch immer die verborgene Reihenfolge ist (mit Glück geht es schneller), und ein Match, das dabei bleibt, von diesen das, das die Rangfolgen am gleichmäßigsten teilt (bei mehreren das erste nach den Buchstaben), etwa „1.680 Rangfolgen sind noch möglich: Bei bestem Spiel reichen höchstens noch 12 Matches. Probier C gegen F.“ Ein Match, dessen Ergebnis schon feststeht, bleibt nie dabei. Er zählt kein Match; der Hinweis in der Statusleiste nennt die Taste</translation>
+    </message>
+    <message>
+        <source>R, Shift+R</source>
+        <translation>R, Umschalt+R</translation>
+    </message>
+    <message>
+        <source>Open the &quot;Review&quot; window of the last game that ended, finished or given up with Solve after a match or more</source>
+        <translation>Das Fenster „Spielanalyse“ des zuletzt beendeten Spiels öffnen, ob fertig gespielt oder nach mindestens einem Match mit „Auflösen“ aufgegeben</translation>
     </message>
 </context>
 <context>
@@ -392,15 +400,6 @@ Aber ich schaffe es mit %1!</translation>
         <translation>Aufgegeben: %1</translation>
     </message>
     <message>
-        <source>%1 rankings are still possible: any method may need 1 more match. Try %2 against %3.</source>
-        <translation>%1 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch 1 Match. Probier %2 gegen %3.</translation>
-    </message>
-    <message>
-        <source>%1 rankings are still possible: any method may need %2 more matches. Try %3 against %4.</source>
-        <extracomment>%1 rankings are left, any method may need %2 more matches in the worst case, then the two players to try.</extracomment>
-        <translation>%1 Rangfolgen sind noch möglich: Jede Methode braucht schlimmstenfalls noch %2 Matches. Probier %3 gegen %4.</translation>
-    </message>
-    <message>
         <source>no result yet</source>
         <translation>noch kein Ergebnis</translation>
     </message>
@@ -417,6 +416,69 @@ Aber ich schaffe es mit %1!</translation>
     <message>
         <source>beats %1; beaten by %2</source>
         <translation>schlägt %1; verliert gegen %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 rankings are still possible: best play needs at most %n more matches. Try %2 against %3.</source>
+        <extracomment>%1 rankings are left; best play needs at most %n more matches whatever the hidden order; then the two players of a match that keeps that.</extracomment>
+        <translation>
+            <numerusform>%1 Rangfolgen sind noch möglich: Bei bestem Spiel reicht höchstens noch %n Match. Probier %2 gegen %3.</numerusform>
+            <numerusform>%1 Rangfolgen sind noch möglich: Bei bestem Spiel reichen höchstens noch %n Matches. Probier %2 gegen %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 over %2</source>
+        <extracomment>A match of a game&apos;s review: the winner, then the loser.</extracomment>
+        <translation>%1 schlägt %2</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <extracomment>Of a match in a game&apos;s review: it kept best play&apos;s worst case.</extracomment>
+        <translation>optimal</translation>
+    </message>
+    <message numerus="yes">
+        <source>cost %n matches (better: %1 against %2)</source>
+        <extracomment>Of a match in a game&apos;s review: it made best play need %n more matches, and %1 against %2 would not have.</extracomment>
+        <translation>
+            <numerusform>kostete %n Match (besser: %1 gegen %2)</numerusform>
+            <numerusform>kostete %n Matches (besser: %1 gegen %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>taught nothing</source>
+        <extracomment>Of a match in a game&apos;s review: its result was known already.</extracomment>
+        <translation>brachte nichts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n best</source>
+        <extracomment>Of a game&apos;s review: how many of its matches were best play.</extracomment>
+        <translation>
+            <numerusform>%n optimal</numerusform>
+            <numerusform>%n optimal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cost a match</source>
+        <extracomment>Of a game&apos;s review: how many of its matches cost a match each.</extracomment>
+        <translation>
+            <numerusform>%n kostete ein Match</numerusform>
+            <numerusform>%n kosteten ein Match</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n taught nothing</source>
+        <extracomment>Of a game&apos;s review: how many of its matches had a result known already.</extracomment>
+        <translation>
+            <numerusform>%n brachte nichts</numerusform>
+            <numerusform>%n brachten nichts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches: %1. Best play needs at most %2.</source>
+        <extracomment>A game&apos;s review: %n matches played, %1 how they went (&quot;14 best, 2 cost a match&quot;), %2 the matches best play needs at most from the start.</extracomment>
+        <translation>
+            <numerusform>%n Match: %1. Bei bestem Spiel reichen höchstens %2.</numerusform>
+            <numerusform>%n Matches: %1. Bei bestem Spiel reichen höchstens %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -487,6 +549,67 @@ Aber ich schaffe es mit %1!</translation>
     <message>
         <source>No finished games yet</source>
         <translation>Noch keine beendeten Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Rankings still possible after each match</source>
+        <translation>Noch mögliche Rangfolgen nach jedem Match</translation>
+    </message>
+    <message numerus="yes">
+        <source>On a log scale: 40320 rankings at the start, %1 after the last of %n matches; best play needs at most %2.</source>
+        <extracomment>What a screen reader hears of the chart: the rankings left after the last of %n matches, and best play&apos;s number of matches.</extracomment>
+        <translation>
+            <numerusform>Logarithmisch: 40.320 Rangfolgen zu Beginn, %1 nach dem einen Match; bei bestem Spiel reichen höchstens %2.</numerusform>
+            <numerusform>Logarithmisch: 40.320 Rangfolgen zu Beginn, %1 nach dem letzten von %n Matches; bei bestem Spiel reichen höchstens %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best play: %n matches</source>
+        <translation>
+            <numerusform>Bestes Spiel: %n Match</numerusform>
+            <numerusform>Bestes Spiel: %n Matches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Review</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Matches of the game</source>
+        <translation>Matches des Spiels</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Best play needs</source>
+        <translation>Bestes Spiel braucht</translation>
+    </message>
+    <message>
+        <source>Judgement</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Rankings left</source>
+        <translation>Mögliche Rangfolgen</translation>
     </message>
 </context>
 <context>
@@ -589,6 +712,10 @@ Teilranglisten aus den gespielten Matches.</translation>
     <message>
         <source>The Quillory  ·  rank eight players in under 20 matches  ·  H for a hint</source>
         <translation>The Quillory  ·  acht Spieler in unter 20 Matches ordnen  ·  H für einen Tipp</translation>
+    </message>
+    <message>
+        <source>No game to review yet: finish one, or give one up with Solve.</source>
+        <translation>Noch kein Spiel zum Analysieren: Spiel eines zu Ende oder gib es mit „Lösen“ auf.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "KnownResultsWindow.h"
 #include "ProgramIcon.h"
 #include "PuzzleTexts.h"
+#include "ReviewWindow.h"
 #include "StringGrid.h"
 #include "VorkelUtils.h"
 
@@ -55,8 +56,7 @@ TForm1::TForm1(QWidget *parent)
     , m_puzzle(m_platform)
     , m_flow(*this, m_puzzle,
           {[this](const Request &request) { run(request); }, [this] { mirror(); },
-              [this] { verdictClosed(); }, [this] { m_records->handlerDone(); },
-              [this] { quit(); }})
+              [this] { verdictClosed(); }, [this] { handled(); }, [this] { quit(); }})
     , m_records(std::make_unique<FormRecords>(
           *this, m_puzzle, [this](const QString &note) { showNote(note); }))
 {
@@ -213,6 +213,7 @@ void TForm1::wireControls()
         [this] { m_flow.ask({Kind::Statistics}); });
     m_knownResults = new KnownResultsWindow(this);
     addKnownResultsShortcut(this, [this] { m_flow.ask({Kind::KnownResults}); });
+    addReviewShortcut(this, [this] { m_flow.ask({Kind::Review}); });
     // Help changes nothing in the game: it opens at once, even during a match.
     // It is made when first asked for, so that it costs the start-up nothing.
     addHelpShortcut(this, [this] {
@@ -395,6 +396,9 @@ void TForm1::run(const Request &request)
     case Request::Kind::Statistics:
         m_records->showStatistics();
         return;
+    case Request::Kind::Review:
+        showReview();
+        return;
     case Request::Kind::Close:
         quit();
         return;
@@ -411,9 +415,29 @@ void TForm1::verdictClosed()
     activateWindow();
 }
 
+void TForm1::handled()
+{
+    // The game that ended is told of before the requests that waited go on.
+    m_records->handlerDone();
+    if (m_review)
+        m_review->follow(m_puzzle);
+}
+
 void TForm1::showHint()
 {
     showNote(PuzzleTexts::hint(m_puzzle.hint()));
+}
+
+void TForm1::showReview()
+{
+    if (!m_puzzle.lastGame()) {
+        showNote(tr("No game to review yet: finish one, or give one up with Solve."));
+        return;
+    }
+    // Made when first asked for: its table's code stays out of the start-up.
+    if (!m_review)
+        m_review = new ReviewWindow(this);
+    m_review->showLastGame(m_puzzle, boardArea());
 }
 
 void TForm1::showNote(const QString &note)

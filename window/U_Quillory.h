@@ -27,6 +27,7 @@ class QPushButton;
 class QRect;
 class QShowEvent;
 class QStatusBar;
+class ReviewWindow;
 class StringGrid;
 
 // The main window. It owns the puzzle and forwards every event to it, as a
@@ -65,6 +66,10 @@ public:
     // the screen has no room beside it: the board, right of the other controls
     // and above the status bar.
     QRect boardArea() const;
+    // The "Review" window of the game that ended last, which R opens; none
+    // before R first finds a game to review.
+    ReviewWindow *review() const { return m_review; }
+    void showReview();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -107,6 +112,8 @@ private:
     void run(const Request &request);
     // The one place where a closed verdict box leads on: a new puzzle.
     void verdictClosed();
+    // After each handler, its pause included: tells of a game that ended.
+    void handled();
     void quit();
     void mirror();
     void mirrorLog();
@@ -126,6 +133,7 @@ private:
     HintPanel *m_hintPanel = nullptr;
     KnownResultsWindow *m_knownResults = nullptr;
     HelpWindow *m_help = nullptr;
+    ReviewWindow *m_review = nullptr;
     int m_hintMatches = 0; // the match count the hint was made for
     std::unique_ptr<FormRecords> m_records;
     bool m_shown = false;

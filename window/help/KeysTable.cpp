@@ -31,11 +31,13 @@ QList<KeyRow> keyRows()
         {KeysTable::tr("H, Shift+H"),
             KeysTable::tr(
                 "A hint in the status bar for ten seconds or until the next match: how many "
-                "rankings of the players are still possible, how many more matches any method "
-                "may need in the worst case (a lucky game can take fewer), and the match that "
-                "splits those rankings most evenly, such as \"315 rankings are still possible: "
-                "any method may need 9 more matches. Try C against F.\" It counts no match; the "
-                "status bar's credit names the key")},
+                "rankings of the players are still possible, how many more matches best play "
+                "needs at most to complete the ranking whatever the hidden order (a lucky game can "
+                "take fewer), and a match that keeps that, the one of them that splits the "
+                "rankings most evenly (the first in the letters' order where several do), such as "
+                "\"1680 rankings are still possible: best play needs at most 12 more matches. Try "
+                "C against F.\" A match whose result is known never keeps it. It counts no match; "
+                "the status bar's credit names the key")},
         {KeysTable::tr("Ctrl+H"),
             KeysTable::tr(
                 "The Statistics window: the figures of the games kept so far and a chart of them")},
@@ -44,5 +46,9 @@ QList<KeyRow> keyRows()
                 "Open or close the \"Known results\" window, beside the main window where the "
                 "screen has room")},
         {KeysTable::tr("F1"), KeysTable::tr("This help, \"How to play\", with the About box")},
+        {KeysTable::tr("R, Shift+R"),
+            KeysTable::tr(
+                "Open the \"Review\" window of the last game that ended, finished or given up "
+                "with Solve after a match or more")},
     };
 }

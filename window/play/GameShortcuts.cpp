@@ -66,3 +66,9 @@ void addClearPicksShortcut(QWidget *window, const std::function<void()> &clear)
     s->setContext(Qt::WindowShortcut);
     QObject::connect(s, &QShortcut::activated, window, clear);
 }
+
+void addReviewShortcut(QWidget *window, const std::function<void()> &review)
+{
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_R), QKeySequence(Qt::SHIFT | Qt::Key_R)})
+        QObject::connect(gameShortcut(window, keys), &QShortcut::activated, window, review);
+}

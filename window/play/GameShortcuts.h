@@ -19,6 +19,8 @@ void addHelpShortcut(QWidget *window, const std::function<void()> &help);
 // Escape calls `clear`, which takes back the current picks, while `window`
 // itself is the active window (elsewhere Escape closes the box or window).
 void addClearPicksShortcut(QWidget *window, const std::function<void()> &clear);
+// R and Shift+R call `review`, which opens the "Review" window.
+void addReviewShortcut(QWidget *window, const std::function<void()> &review);
 
 // The key that closes the window, and so ends the program.
 inline QKeySequence quitKey()

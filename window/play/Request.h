@@ -15,6 +15,7 @@ struct Request
         Hint,
         KnownResults,
         Statistics,
+        Review,
         Close
     };
 

@@ -87,19 +87,54 @@ QString PuzzleTexts::hint(const Hint &hint)
 {
     if (hint.complete())
         return tr("The ranking is complete.");
-    const QString first = letter(hint.first());
-    const QString second = letter(hint.second());
-    // Only two rankings are left when one more match may be needed.
-    if (hint.moreMatches() == 1) {
-        return tr("%1 rankings are still possible: any method may need 1 more match. Try %2 "
-                  "against %3.")
-            .arg(number(hint.orders()), first, second);
+    //: %1 rankings are left; best play needs at most %n more matches whatever the hidden
+    //: order; then the two players of a match that keeps that.
+    return tr("%1 rankings are still possible: best play needs at most %n more matches. Try %2 "
+              "against %3.",
+        nullptr, hint.moreMatches())
+        .arg(number(hint.orders()), letter(hint.first()), letter(hint.second()));
+}
+
+QString PuzzleTexts::matchResult(const PlayedMatch &match)
+{
+    //: A match of a game's review: the winner, then the loser.
+    return tr("%1 over %2").arg(letter(match.winner), letter(match.loser));
+}
+
+QString PuzzleTexts::judgement(const GameReview::Row &row)
+{
+    switch (row.judgement) {
+    case GameReview::Judgement::Best:
+        //: Of a match in a game's review: it kept best play's worst case.
+        return tr("best");
+    case GameReview::Judgement::Cost:
+        //: Of a match in a game's review: it made best play need %n more matches, and
+        //: %1 against %2 would not have.
+        return tr("cost %n matches (better: %1 against %2)", nullptr, row.cost)
+            .arg(letter(row.betterFirst), letter(row.betterSecond));
+    case GameReview::Judgement::TaughtNothing:
+        //: Of a match in a game's review: its result was known already.
+        return tr("taught nothing");
     }
-    //: %1 rankings are left, any method may need %2 more matches in the worst case, then the
-    //: two players to try.
-    return tr("%1 rankings are still possible: any method may need %2 more matches. Try %3 "
-              "against %4.")
-        .arg(number(hint.orders()), number(hint.moreMatches()), first, second);
+    return {};
+}
+
+QString PuzzleTexts::reviewSummary(const GameReview &review)
+{
+    //: Of a game's review: how many of its matches were best play.
+    QStringList parts {tr("%n best", nullptr, review.best())};
+    if (review.costly() > 0) {
+        //: Of a game's review: how many of its matches cost a match each.
+        parts << tr("%n cost a match", nullptr, review.costly());
+    }
+    if (review.taughtNothing() > 0) {
+        //: Of a game's review: how many of its matches had a result known already.
+        parts << tr("%n taught nothing", nullptr, review.taughtNothing());
+    }
+    //: A game's review: %n matches played, %1 how they went ("14 best, 2 cost a match"),
+    //: %2 the matches best play needs at most from the start.
+    return tr("%n matches: %1. Best play needs at most %2.", nullptr, int(review.rows().size()))
+        .arg(parts.join(QStringLiteral(", ")), number(review.bestPlay()));
 }
 
 QString PuzzleTexts::gameLine(const RecordFigures &figures, const GameRecord &last)

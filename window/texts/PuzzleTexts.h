@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GameReview.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
@@ -24,6 +26,11 @@ public:
     // Its lines joined by '\n'.
     static QString verdict(const Verdict &verdict);
     static QString hint(const Hint &hint);
+    // Of a game's review: a match's result ("C over A"), its judgement ("best",
+    // "cost 1 match (better: C against F)", "taught nothing") and the summary.
+    static QString matchResult(const PlayedMatch &match);
+    static QString judgement(const GameReview::Row &row);
+    static QString reviewSummary(const GameReview &review);
     // What a node of the results diagram says of its player.
     static QString nodeDescription(const ResultsDiagram &diagram, int player);
     // The status bar's line on `last`, the latest finished game in `figures`.

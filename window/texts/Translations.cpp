@@ -8,8 +8,19 @@
 #include <QString>
 #include <QTranslator>
 
+void installEnglishForms()
+{
+    auto *english = new QTranslator(QCoreApplication::instance());
+    if (english->load(QStringLiteral(":/i18n/quillory_en.qm")))
+        QCoreApplication::installTranslator(english);
+    else
+        delete english;
+}
+
 bool installTranslations()
 {
+    // The translator installed last is asked first: the user's language goes on top.
+    installEnglishForms();
     auto *own = new QTranslator(QCoreApplication::instance());
     for (const QString &language : QLocale().uiLanguages()) {
         const QLocale wanted(language);
