@@ -102,7 +102,8 @@ QString TestFormRecords::playSevenMatches(const std::function<void()> &whileBoxI
             QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(col, 0).center());
         }
     }
-    QTest::qWaitFor([&] { return closer.seen; });
+    if (!QTest::qWaitFor([&] { return closer.seen; }))
+        return QString();
     return closer.seen ? closer.text : QString();
 }
 
