@@ -27,12 +27,13 @@ namespace {
 constexpr int LastMatchFirst = 6; // A to H strongest first: G against H completes the ranking
 
 // Runs a shell command line of xdotool and wmctrl calls without waiting for it.
-void xrun(QObject *owner, const QString &commands)
+QProcess *xrun(QObject *owner, const QString &commands)
 {
     auto *process = new QProcess(owner);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start(QStringLiteral("sh"), {QStringLiteral("-c"), commands});
+    return process;
 }
 
 // xdotool words that click the centre of cell `col` of `grid`, as the mouse does.
@@ -196,8 +197,10 @@ void TestFormX11::closeInLastMatchEndsAfterVerdict()
     };
     verdict.arm();
     m_form->platform().setPauseOverride(std::nullopt);
+    // The close comes behind the clicks, as the X server keeps the order of
+    // input, and so during the match they start.
     xrun(this,
-        QStringLiteral("xdotool %1 %2 && sleep 0.15 && %3")
+        QStringLiteral("xdotool %1 %2 && %3")
             .arg(xclick(PlayerGrid1(*m_form), LastMatchFirst),
                 xclick(PlayerGrid2(*m_form), LastMatchFirst + 1), close));
     QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 10000);
@@ -213,17 +216,19 @@ void TestFormX11::heldKeyOnVerdictActsOnNothing()
     playAllButLastMatch();
     PlayerGrid1(*m_form)->setFocus(); // where Return picks the current player
     VerdictWatch verdict;
+    bool letGo = false;
     verdict.act = [&](QMessageBox *box) {
-        xrun(this,
+        QProcess *held = xrun(this,
             QStringLiteral("xdotool windowfocus --sync %1 keydown Return sleep 2 keyup Return")
                 .arg(box->winId()));
+        connect(held, &QProcess::finished, this, [&] { letGo = true; });
     };
     verdict.arm();
     playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
     QVERIFY(verdict.seen);
     QVERIFY(!verdict.stuck);
     QCOMPARE(m_form->puzzle().matchCount(), 0); // a new puzzle
-    QTest::qWait(2500); // the key is held, then let go
+    QTRY_VERIFY_WITH_TIMEOUT(letGo, 10000); // the key is held, then let go
     QCOMPARE(m_form->puzzle().pick1(), -1);
     QCOMPARE(m_form->puzzle().pick2(), -1);
     playMatch(*m_form, 0, 1);
