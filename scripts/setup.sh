@@ -44,8 +44,9 @@ test_packages=(
     clang-format
     "${bench_packages[@]}"
     "${screenshot_packages[@]}"
-    # The screen-reader test: the AT-SPI bus, pyatspi, and dbus-run-session.
-    at-spi2-core python3-pyatspi dbus
+    # The screen-reader test: the AT-SPI bus, pyatspi, dbus-run-session, and
+    # gdbus to wait for the bus.
+    at-spi2-core python3-pyatspi dbus libglib2.0-bin
     # Debian's package checker, for the package test.
     lintian
 )

@@ -6,7 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
-require_tools Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher
+require_tools Xvfb dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher
 require_python3_modules pyatspi Xlib gi
 
 program=$(realpath "$1")

@@ -13,7 +13,7 @@ limit=${2:-240}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/xsession.sh
 source "$here/xsession.sh"
-require_tools Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher timeout
+require_tools Xvfb dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher timeout
 require_python3_modules pyatspi Xlib gi
 xsession_start
 
@@ -55,7 +55,8 @@ run_reader() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     local launcher=$!
     trap 'kill "$launcher" 2>/dev/null || true; wait "$launcher" 2>/dev/null || true' EXIT
-    sleep 1
+    # The launcher takes its name on the session bus once the accessibility bus runs.
+    gdbus wait --session --timeout 60 org.a11y.Bus || exit 1
     /usr/bin/python3 "$1" "$2"
 }
 status=0

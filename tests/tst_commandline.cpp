@@ -49,14 +49,24 @@ void TestCommandLine::answers_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    const QString usage = QStringLiteral(
-        R"(Usage: quillory \[options\]\n[\s\S]*-h, --help [\s\S]*-v, --version [\s\S]*--statistics [\s\S]*)");
+    // The whole help: the program's own options, none of Qt's.
+    const QString usage = QRegularExpression::escape(
+        QStringLiteral("Usage: quillory [options]\n"
+                       "Rank eight players in as few matches as you can.\n"
+                       "Qt's own options, such as -platform NAME, work as in every Qt program.\n"
+                       "\n"
+                       "Options:\n"
+                       "  -h, --help     Show this help and exit.\n"
+                       "  -v, --version  Show the version and exit.\n"
+                       "  --statistics   Print the figures of the games kept so far and exit.\n"));
     const QString version = QStringLiteral("quillory " QUILLORY_VERSION "\n");
     const QString hint = QStringLiteral(R"( Try 'quillory --help'\.\n)");
     const QStringList none;
 
     QTest::newRow("--help") << QStringList {"--help"} << none << 0 << usage << "";
     QTest::newRow("-h") << QStringList {"-h"} << none << 0 << usage << "";
+    QTest::newRow("--help after Qt's options")
+        << QStringList {"-platform", "xcb", "-reverse", "--help"} << none << 0 << usage << "";
     QTest::newRow("--version") << QStringList {"--version"} << none << 0
                                << QRegularExpression::escape(version) << "";
     QTest::newRow("-v") << QStringList {"-v"} << none << 0 << QRegularExpression::escape(version)

@@ -15,6 +15,33 @@
 
 #include <functional>
 
+namespace {
+
+// The pixels of a cell of a grid as the screen shows the window now, without
+// painting anew as grab() does.
+QImage shownCell(const QImage &shot, const StringGrid *grid, int col)
+{
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect cell(grid->mapTo(grid->window(), grid->CellRect(col, 0).topLeft()),
+        grid->CellRect(col, 0).size());
+    return shot.copy(
+        QRect((QPointF(cell.topLeft()) * dpr).toPoint(), (QSizeF(cell.size()) * dpr).toSize()));
+}
+
+// Whether every pixel of an image has one colour.
+bool plain(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 class TestForm : public QObject
 {
     Q_OBJECT
@@ -35,6 +62,7 @@ private slots:
     void pickAndKnownOpponents_data();
     void pickAndKnownOpponents();
     void matchPaintsCounterAndLog();
+    void boardShownOnScreen();
     void buttons();
     void onlyFirstShowActivates();
 
@@ -402,6 +430,45 @@ void TestForm::matchPaintsCounterAndLog()
     playMatch(6, 7);
     QVERIFY(counterPainted);
     QVERIFY(logPainted);
+}
+
+void TestForm::boardShownOnScreen()
+{
+    // After three matches the board's chains are on the screen: a cell with a
+    // letter looks as that player's cell in the first player row does (no pick
+    // there), an empty one shows nothing but the cell's background.
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+    for (int m = 0; m < 3; ++m) {
+        playMatch(2 * m, 2 * m + 1);
+        QTRY_COMPARE(MatchLbl(*m_form)->text(), QString::number(m + 1));
+    }
+    QCOMPARE(gridRow(StringGrid5(*m_form)).mid(0, 3), QStringList({"E", "F", " "}));
+    const QColor base = StringGrid3(*m_form)->palette().color(QPalette::Base);
+    const auto shows = [&](QString *wrong) {
+        const QImage shot = m_form->screen()->grabWindow(m_form->winId()).toImage();
+        int filled = 0;
+        for (const StringGrid *grid : m_form->boardGrids()) {
+            for (int c = 0; c < grid->ColCount(); ++c) {
+                const QString cell = grid->Cells(c, 0).trimmed();
+                const QImage shown = shownCell(shot, grid, c);
+                const bool right = cell.isEmpty()
+                    ? plain(shown) && shown.pixelColor(0, 0) == base
+                    : shown == shownCell(shot, PlayerGrid1(*m_form), cell[0].unicode() - 'A');
+                filled += !cell.isEmpty();
+                if (!right) {
+                    *wrong = QStringLiteral("%1 column %2 (%3)")
+                                 .arg(grid->objectName())
+                                 .arg(c)
+                                 .arg(cell.isEmpty() ? QStringLiteral("empty") : cell);
+                    return false;
+                }
+            }
+        }
+        *wrong = QStringLiteral("%1 filled cells").arg(filled);
+        return filled == 6;
+    };
+    QString wrong;
+    QTRY_VERIFY2(shows(&wrong), qPrintable(wrong));
 }
 
 void TestForm::buttons()

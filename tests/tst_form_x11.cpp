@@ -2,8 +2,8 @@
 // (xdotool and wmctrl, as another program or the user's hands would): a close
 // made during the match that ends the game or while its verdict box is up, a
 // key held down on the box or across its close, a quit behind a backlog of
-// clicks, and windows that another program destroys. x11_session.sh runs it on a private display
-// with openbox.
+// clicks, windows that another program destroys, and the window minimised and
+// restored. x11_session.sh runs it on a private display with openbox.
 #include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
@@ -28,12 +28,13 @@ namespace {
 constexpr int LastMatchFirst = 6; // A to H strongest first: G against H completes the ranking
 
 // Runs a shell command line of xdotool and wmctrl calls without waiting for it.
-void xrun(QObject *owner, const QString &commands)
+QProcess *xrun(QObject *owner, const QString &commands)
 {
     auto *process = new QProcess(owner);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start(QStringLiteral("sh"), {QStringLiteral("-c"), commands});
+    return process;
 }
 
 // xdotool words that click the centre of cell `col` of `grid`, as the mouse does.
@@ -44,6 +45,29 @@ QString xclick(const StringGrid *grid, int col)
         .arg(grid->window()->winId())
         .arg(at.x())
         .arg(at.y());
+}
+
+// Where the window manager shows a window's frame now, as xwininfo reads it.
+QRect frameOnScreen(const QWidget *window)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"),
+        {QStringLiteral("-frame"), QStringLiteral("-id"), QString::number(window->winId())});
+    xwininfo.waitForFinished();
+    QRect frame;
+    for (const QString &line :
+        QString::fromLocal8Bit(xwininfo.readAllStandardOutput()).split(u'\n')) {
+        const QString value = line.section(u':', 1).trimmed();
+        if (line.contains(QLatin1String("Absolute upper-left X")))
+            frame.moveLeft(value.toInt());
+        else if (line.contains(QLatin1String("Absolute upper-left Y")))
+            frame.moveTop(value.toInt());
+        else if (line.trimmed().startsWith(QLatin1String("Width:")))
+            frame.setWidth(value.toInt());
+        else if (line.trimmed().startsWith(QLatin1String("Height:")))
+            frame.setHeight(value.toInt());
+    }
+    return frame;
 }
 
 // Calls `act` with the verdict box as soon as it is on the screen, and again
@@ -110,6 +134,7 @@ private slots:
     void arrowHeldAcrossVerdictActsOnNothing();
     void quitBehindBacklogEndsAfterCurrentMatch();
     void destroyedWindowEnds();
+    void minimisedWindowPlaysOn();
     void destroyedVerdictBoxCloses();
 
 private:
@@ -206,17 +231,19 @@ void TestFormX11::heldKeyOnVerdictActsOnNothing()
     playAllButLastMatch();
     PlayerGrid1(*m_form)->setFocus(); // where Return picks the current player
     VerdictWatch verdict;
+    bool letGo = false;
     verdict.act = [&](QMessageBox *box) {
-        xrun(this,
+        QProcess *held = xrun(this,
             QStringLiteral("xdotool windowfocus --sync %1 keydown Return sleep 2 keyup Return")
                 .arg(box->winId()));
+        connect(held, &QProcess::finished, this, [&] { letGo = true; });
     };
     verdict.arm();
     playMatch(*m_form, LastMatchFirst, LastMatchFirst + 1);
     QTRY_VERIFY_WITH_TIMEOUT(verdict.seen && !QApplication::activeModalWidget(), 5000);
     QVERIFY(!verdict.stuck);
     QCOMPARE(m_form->puzzle().matchCount(), 0); // a new puzzle
-    QTest::qWait(2500); // the key is held, then let go
+    QTRY_VERIFY_WITH_TIMEOUT(letGo, 10000); // the key is held, then let go
     QCOMPARE(m_form->puzzle().pick1(), -1);
     QCOMPARE(m_form->puzzle().pick2(), -1);
     playMatch(*m_form, 0, 1);
@@ -282,6 +309,32 @@ void TestFormX11::destroyedWindowEnds()
     // Another program destroys the window: it closes, as a close would.
     xrun(this, QStringLiteral("xdotool windowclose %1").arg(m_form->winId()));
     QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 5000);
+}
+
+void TestFormX11::minimisedWindowPlaysOn()
+{
+    // Minimised by the window manager and restored, the window is the same
+    // window with the same game, and real clicks play on.
+    playMatch(*m_form, 0, 1);
+    QTRY_COMPARE(ListBox1(*m_form)->count(), 1);
+    const QString window = QString::number(m_form->winId());
+    const QRect frame = frameOnScreen(m_form);
+    QVERIFY(frame.isValid());
+    xrun(this, QStringLiteral("xdotool windowminimize %1").arg(window));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->windowHandle()->isExposed(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->isMinimized(), 10000);
+    xrun(this, QStringLiteral("wmctrl -i -a %1").arg(window));
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->windowHandle()->isExposed(), 10000);
+    // Clicks land on the cells once the window manager has drawn the window
+    // back where it was (openbox grows it from its icon first).
+    QTRY_COMPARE_WITH_TIMEOUT(frameOnScreen(m_form), frame, 10000);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(ListBox1(*m_form)->count(), 1);
+    xrun(this,
+        QStringLiteral("xdotool %1 %2")
+            .arg(xclick(PlayerGrid1(*m_form), 2), xclick(PlayerGrid2(*m_form), 3)));
+    QTRY_COMPARE_WITH_TIMEOUT(ListBox1(*m_form)->count(), 2, 10000);
+    QCOMPARE(ListBox1(*m_form)->item(1)->text(), QStringLiteral("Match 2: Player C over Player D"));
 }
 
 void TestFormX11::destroyedVerdictBoxCloses()

@@ -10,12 +10,17 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
 #include <QWindow>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -68,6 +73,10 @@ private slots:
     void dimsAsThePlayerRows();
     void nodesAndLines_data();
     void nodesAndLines();
+    void nothingElseDrawn_data();
+    void nothingElseDrawn();
+    void outlines_data();
+    void outlines();
     void accessibleNodes();
     void readableCaptions_data();
     void readableCaptions();
@@ -99,6 +108,22 @@ private:
         match(2, 3);
     }
     KnownResultsWindow *picture() const { return m_form->knownResults(); }
+    // Plays the matches, "AB" for A (row 1) against B (row 2), A strongest,
+    // each once the counter shows the one before, then opens the picture and
+    // waits until it is on the screen.
+    KnownResultsWindow *openAfter(const QStringList &matches)
+    {
+        m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+        for (qsizetype i = 0; i < matches.size(); ++i) {
+            match(matches[i][0].unicode() - 'A', matches[i][1].unicode() - 'A');
+            if (!QTest::qWaitFor(
+                    [&] { return MatchLbl(*m_form)->text() == QString::number(i + 1); }))
+                return nullptr;
+        }
+        press(Qt::Key_D);
+        KnownResultsWindow *w = picture();
+        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
 
     std::unique_ptr<TForm1> m_form;
 };
@@ -339,6 +364,158 @@ void TestKnownResults::nodesAndLines()
 
     // Nothing of the picture outside the nodes' rows, at the window's corner.
     QCOMPARE(at(image, QPointF(1, 1)), background);
+}
+
+void TestKnownResults::nothingElseDrawn_data()
+{
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<bool>("solve");
+    QTest::newRow("no match") << QStringList {} << false;
+    QTest::newRow("a diamond") << QStringList {"AB", "AC", "BD", "CD"} << false;
+    // A over C bends round D, between them.
+    QTest::newRow("a line past a node") << QStringList {"AC", "BD", "DC"} << false;
+    QTest::newRow("two chains") << QStringList {"AB", "BC", "AD", "DE", "FE", "FG"} << false;
+    QTest::newRow("solved") << QStringList {"AB"} << true;
+}
+
+// Every pixel of the picture that is not the window's background lies on one
+// of the eight nodes, a line between two of them, or the caption.
+void TestKnownResults::nothingElseDrawn()
+{
+    QFETCH(QStringList, matches);
+    QFETCH(bool, solve);
+    KnownResultsWindow *w = openAfter(matches);
+    QVERIFY(w);
+    if (solve)
+        SolveBtn(*m_form)->click();
+    QCOMPARE(w->diagram().lines().empty(), matches.isEmpty());
+    const QImage image = w->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+
+    // Where the drawing may be, with a margin of two pixels for smoothing.
+    QImage allowed(image.size(), QImage::Format_ARGB32);
+    allowed.setDevicePixelRatio(dpr);
+    allowed.fill(Qt::transparent);
+    QPainter painter(&allowed);
+    const qreal margin = 2;
+    const qreal radius = w->nodeRect(0).width() / 2;
+    for (int p = 0; p < ResultsDiagram::Players; ++p) {
+        const qreal reach = std::max(1.0, radius * 0.1) / 2 + margin;
+        painter.fillRect(w->nodeRect(p).adjusted(-reach, -reach, reach, reach), Qt::black);
+    }
+    // The width of a column, from two nodes in different columns (one column: no bends).
+    qreal colWidth = 0;
+    for (int p = 1; p < ResultsDiagram::Players; ++p) {
+        const double apart = w->diagram().column(p) - w->diagram().column(0);
+        if (apart != 0)
+            colWidth = (w->nodeCentre(p).x() - w->nodeCentre(0).x()) / apart;
+    }
+    for (const ResultsDiagram::Line &line : w->diagram().lines()) {
+        const QPointF from = w->nodeCentre(line.stronger);
+        const QPointF to = w->nodeCentre(line.weaker);
+        QPainterPath path(from);
+        path.quadTo((from + to) / 2 + QPointF(line.bend * colWidth, 0), to);
+        QPainterPathStroker stroke;
+        stroke.setWidth(std::max(1.0, radius * 0.08) + 2 * margin);
+        painter.fillPath(stroke.createStroke(path), Qt::black);
+    }
+    painter.fillRect(w->captionRect(), Qt::black);
+    painter.end();
+
+    const QRgb background = w->palette().color(QPalette::Window).rgb();
+    int stray = 0;
+    QPoint first;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(allowed.pixel(x, y)) == 0 && image.pixel(x, y) != background) {
+                if (!stray++)
+                    first = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY2(!stray,
+        qPrintable(QStringLiteral("%1 pixels drawn elsewhere, the first at %2, %3")
+                       .arg(stray)
+                       .arg(first.x())
+                       .arg(first.y())));
+}
+
+void TestKnownResults::outlines_data()
+{
+    // After the diamond A|BC|D, with E to H apart, one player is picked in the
+    // first row. Per node, A to H: 's' a solid outline, '-' a dashed one, and
+    // its colour: 'T' the text's, 'd' dimmed, 'P' the highlight.
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<QString>("colours");
+    QTest::newRow("A, on top") << 0 << "ssss----"
+                               << "Pddddddd";
+    QTest::newRow("H, with no result") << 7 << "ssss----"
+                                       << "TTTTdddP";
+}
+
+// The outline round each node as drawn: dashed for a player with no result
+// yet, solid for the others, in the colour of the node's kind.
+void TestKnownResults::outlines()
+{
+    QFETCH(int, pick);
+    QFETCH(QString, kinds);
+    QFETCH(QString, colours);
+    KnownResultsWindow *w = openAfter({"AB", "AC", "BD", "CD"});
+    QVERIFY(w);
+    click(row(1), pick);
+    QVERIFY(w->picked(pick));
+    // Large enough for the outline to be some pixels wide at any ratio.
+    w->resize(720, 896);
+    QTRY_COMPARE(w->size(), QSize(720, 896));
+    const QImage image = w->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QPalette &pal = w->palette();
+    const QColor background = pal.color(QPalette::Window);
+
+    QString shownKinds;
+    QString shownColours;
+    for (int p = 0; p < ResultsDiagram::Players; ++p) {
+        const QChar kind = colours[p];
+        const QColor outline = kind == u'P' ? pal.color(QPalette::Highlight)
+            : kind == u'd'                  ? pal.color(QPalette::Disabled, QPalette::Text)
+                                            : pal.color(QPalette::Text);
+        // Samples round the circle on the outer half of the outline, where it
+        // lies over the background: the pixel there nearest its colour.
+        const QRectF node = w->nodeRect(p);
+        const qreal radius = node.width() / 2;
+        const qreal pen = std::max(1.0, radius * 0.1);
+        const int samples = 720;
+        QList<bool> on;
+        for (int i = 0; i < samples; ++i) {
+            const QPointF towards(
+                std::cos(2 * M_PI * i / samples), std::sin(2 * M_PI * i / samples));
+            int nearest = INT_MAX;
+            for (qreal out : {pen / 4, pen / 2}) {
+                const QPointF at = node.center() + (radius + out) * towards;
+                nearest
+                    = std::min(nearest, distance(image.pixelColor((at * dpr).toPoint()), outline));
+            }
+            on << (nearest * 2 < distance(outline, background));
+        }
+        // The breaks in the outline at least half its width long.
+        const int shortest = qCeil(pen / 2 / (2 * M_PI * radius / samples));
+        const int start = int(on.indexOf(true));
+        int breaks = 0;
+        int run = 0;
+        for (int i = 0; start >= 0 && i <= samples; ++i) {
+            if (!on[(start + i) % samples]) {
+                ++run;
+                continue;
+            }
+            breaks += run >= shortest;
+            run = 0;
+        }
+        shownKinds += start < 0 ? u'?' : breaks == 0 ? u's' : breaks >= 6 ? u'-' : u'?';
+        shownColours += on.count(true) > samples / 2 ? kind : u'?';
+    }
+    QCOMPARE(shownKinds, kinds);
+    QCOMPARE(shownColours, colours);
 }
 
 void TestKnownResults::accessibleNodes()

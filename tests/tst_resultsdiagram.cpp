@@ -92,6 +92,26 @@ void TestResultsDiagram::diagram_data()
     QTest::newRow("a line past a node") << QStringList {"AC", "BD", "DC"} << "AB|D|C"
                                         << "EFGH"
                                         << "AC BD DC" << false << 1;
+    // B over D runs down one column through E and G: E-G runs along it, and
+    // A-E touches it at E; each of those counts, as does each node passed.
+    QTest::newRow("lines in one column")
+        << QStringList {"EG", "CD", "BD", "AE", "GD"} << "ABC|E|G|D"
+        << "FH"
+        << "AE BD CD EG GD" << false << 4;
+    // Sorting D and E by their winners ties them; only the way back up, which
+    // sorts the top level by its losers, undoes C-D across B-E.
+    QTest::newRow("top level sorted from below") << QStringList {"AD", "CD", "BE"} << "ACB|DE"
+                                                 << "FGH"
+                                                 << "AD BE CD" << false << 0;
+    // C and F, both under A only, tie: they keep their order.
+    QTest::newRow("tied players") << QStringList {"AC", "AF", "BD"} << "AB|CFD"
+                                  << "EGH"
+                                  << "AC AF BD" << false << 0;
+    // The players in A..H order cross once, and no sweep finds fewer: they stay.
+    QTest::newRow("the first of equals")
+        << QStringList {"AF", "FH", "DH", "CG", "BF"} << "ABCD|FG|H"
+        << "E"
+        << "AF BF CG DH FH" << false << 1;
     // H C A F B E D G, with three results that follow from the others.
     QTest::newRow("results that fix the order")
         << QStringList {"FB", "HA", "HC", "DG", "BE", "CA", "AF", "FE", "ED", "BG"}

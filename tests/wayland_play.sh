@@ -7,7 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
-require_tools weston qtpaths6 dbus-run-session /usr/libexec/at-spi-bus-launcher
+require_tools weston qtpaths6 dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher
 # Qt's Wayland platform plugin (qt6-wayland) is a library, not a command.
 plugin=$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqwayland-generic.so
 [ -f "$plugin" ] || require_missing "Qt's Wayland platform plugin (qt6-wayland)"
@@ -21,11 +21,7 @@ export WAYLAND_DISPLAY=quillory-test
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --use-pixman --idle-time=0 \
     >"$xsession_work/weston.log" 2>&1 &
 xsession_pids+=($!)
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
-    sleep 0.1
-done
-if [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
+if ! xsession_until $! test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"; then
     echo "FAIL: weston did not start"
     cat "$xsession_work/weston.log"
     exit 1

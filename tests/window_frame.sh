@@ -8,7 +8,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
-require_tools Xvfb openbox dbus-run-session /usr/libexec/at-spi-bus-launcher
+require_tools Xvfb openbox xprop dbus-run-session gdbus /usr/libexec/at-spi-bus-launcher
 require_python3_modules pyatspi Xlib gi
 
 program=$(realpath "$1")

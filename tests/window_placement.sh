@@ -17,13 +17,21 @@ xsession_start --wm
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$xsession_work/program.log" 2>&1 &
 pid=$!
 xsession_pids+=("$pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^The Quillory$' | head -n 1)
-# The window manager frames the window once it maps it.
-for _ in $(seq 50); do
+window=$(xsession_window '^The Quillory$' "$pid")
+if [ -z "$window" ]; then
+    echo "FAIL: the window did not appear"
+    cat "$xsession_work/program.log"
+    exit 1
+fi
+# The window manager frames the window as it maps it.
+frame_extents() {
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
-    [ -n "$extents" ] && break
-    sleep 0.1
-done
+    [ -n "$extents" ]
+}
+if ! xsession_until "$pid" frame_extents; then
+    echo "FAIL: the window manager did not frame the window"
+    exit 1
+fi
 IFS=', ' read -r left right top bottom <<<"$extents"
 info=$(xwininfo -id "$window")
 field() { awk -v f="$1" -F: '$1 ~ f { gsub(/ /, "", $2); print $2 }' <<<"$info"; }

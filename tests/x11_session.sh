@@ -7,7 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/xsession.sh"
-require_tools Xvfb openbox xprop xdotool wmctrl
+require_tools Xvfb openbox xprop xdotool wmctrl xwininfo
 require_python3_modules Xlib
 xsession_start --wm
 QT_QPA_PLATFORM=xcb "$@"

@@ -9,7 +9,8 @@
 # Everything it starts is stopped when the script exits. XSESSION_SCREEN sets
 # the screen (default 1280x1024x24). xsession_with_bus CMD... runs CMD in a
 # private D-Bus session with the accessibility bus; xsession_window finds a
-# window by its title.
+# window by its title; xsession_until waits for a condition. Each waits for
+# what it needs, not for a time.
 
 xsession_work=$(mktemp -d)
 xsession_pids=()
@@ -31,18 +32,39 @@ xsession_stop() {
 }
 trap xsession_stop EXIT
 
-xsession_start() {
-    local wm=0
-    [ "${1:-}" = --wm ] && wm=1
-    # Xvfb picks a free display and writes its number to the descriptor given.
-    Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp \
-        3>"$xsession_work/display" 2>"$xsession_work/xvfb.log" &
-    xsession_pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$xsession_work/display" ] && break
+# xsession_until PID CMD...: runs CMD until it succeeds, as long as process
+# PID runs (or, with PID "-", without one) and at most XSESSION_PATIENCE
+# seconds (default 60, far beyond what anything takes on a busy machine: a
+# limit to report a failure by, not a wait for anything). Returns 1 if it
+# never succeeded.
+xsession_until() {
+    local pid=$1 end=$((SECONDS + ${XSESSION_PATIENCE:-60}))
+    shift
+    until "$@"; do
+        if { [ "$pid" != - ] && ! kill -0 "$pid" 2>/dev/null; } || ((SECONDS >= end)); then
+            "$@"
+            return
+        fi
         sleep 0.1
     done
-    if [ ! -s "$xsession_work/display" ]; then
+}
+
+# Whether a window manager runs on the display: it owns the manager selection
+# and names its check window on the root window.
+xsession_has_wm() {
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
+}
+
+xsession_start() {
+    local wm=0 pid
+    [ "${1:-}" = --wm ] && wm=1
+    # Xvfb picks a free display and writes its number to the descriptor given
+    # once it takes connections.
+    Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp \
+        3>"$xsession_work/display" 2>"$xsession_work/xvfb.log" &
+    pid=$!
+    xsession_pids+=("$pid")
+    if ! xsession_until "$pid" test -s "$xsession_work/display"; then
         echo "FAIL: Xvfb did not start"
         cat "$xsession_work/xvfb.log"
         exit 1
@@ -53,26 +75,25 @@ xsession_start() {
     ((wm)) || return 0
 
     openbox --sm-disable >"$xsession_work/openbox.log" 2>&1 &
-    xsession_pids+=($!)
-    # A window manager announces itself on the root window once it runs.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    echo "FAIL: openbox did not start"
-    cat "$xsession_work/openbox.log"
-    exit 1
+    pid=$!
+    xsession_pids+=("$pid")
+    if ! xsession_until "$pid" xsession_has_wm; then
+        echo "FAIL: openbox did not start"
+        cat "$xsession_work/openbox.log"
+        exit 1
+    fi
 }
 
-# Prints the id of the first visible window whose title matches the regular
-# expression, once one shows (within ten seconds); nothing if none does.
+# xsession_window TITLE [PID]: prints the id of the first visible window whose
+# title matches the regular expression, once one shows (as long as process PID
+# runs, if given; see xsession_until); nothing if none does.
 xsession_window() {
     local wid=""
-    for _ in $(seq 100); do
+    find_window() {
         wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-        [ -n "$wid" ] && break
-        sleep 0.1
-    done
+        [ -n "$wid" ]
+    }
+    xsession_until "${2:--}" find_window "$1" || true
     echo "$wid"
 }
 
@@ -83,6 +104,7 @@ xsession_with_bus() {
         /usr/libexec/at-spi-bus-launcher --launch-immediately &
         launcher=$!
         trap "kill $launcher 2>/dev/null; wait $launcher 2>/dev/null" EXIT
-        sleep 1
+        # The launcher takes its name on the session bus once the accessibility bus runs.
+        gdbus wait --session --timeout 60 org.a11y.Bus || exit 1
         "$@"' _ "$@" 2> >(grep -v "Failed to set fd limit" >&2)
 }

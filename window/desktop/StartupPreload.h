@@ -5,8 +5,8 @@
 // Work of the window's start-up that needs no application object, done on a
 // thread of its own while the application connects to the display: reading
 // fontconfig's configuration (the largest part of showing the first text)
-// and decoding the program's own icon. Construct it before the application
-// object and wait() before the window.
+// and decoding the program's own icon. Construct it on the main thread before
+// the application object and wait() before the window.
 class StartupPreload
 {
 public:
