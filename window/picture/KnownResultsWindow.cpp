@@ -86,6 +86,19 @@ void KnownResultsWindow::toggle()
     show();
 }
 
+void KnownResultsWindow::showEvent(QShowEvent *event)
+{
+    // A reader keeps what it last learnt of an object; of a window it first
+    // met hidden, that it is not visible, as Qt tells it "showing" on show but
+    // never "visible". A new interface for each opening is new to the reader,
+    // which asks it afresh (Qt tells of the opening just after this event).
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(this))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+    QFrame::showEvent(event);
+}
+
 void KnownResultsWindow::closeEvent(QCloseEvent *event)
 {
     QFrame::closeEvent(event);
@@ -203,7 +216,8 @@ void KnownResultsWindow::drawNode(QPainter &painter, int player, qreal radius) c
 
 void KnownResultsWindow::announce() const
 {
-    if (!QAccessible::isActive())
+    // Hidden, it has nothing to tell: a reader meets it afresh when it opens.
+    if (!QAccessible::isActive() || !isVisible())
         return;
     auto *self = const_cast<KnownResultsWindow *>(this);
     for (int p = 0; p < Players; ++p) {

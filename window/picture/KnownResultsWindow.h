@@ -12,6 +12,7 @@
 class Puzzle;
 class QCloseEvent;
 class QPaintEvent;
+class QShowEvent;
 class QPainter;
 
 // The "Known results" window: the attempt's results as a diagram (see
@@ -48,6 +49,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
