@@ -76,8 +76,6 @@ void QtPlatform::showMessage(const Verdict &verdict)
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
         PuzzleTexts::verdict(verdict), QMessageBox::Ok, &m_window);
     box.setTextFormat(Qt::PlainText);
-    // A screen reader announces an alert by its name (the title) and description.
-    box.setAccessibleDescription(box.text());
     // Enter and Escape both close it.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -86,7 +86,10 @@ TForm1::TForm1(QWidget *parent)
     addGameShortcuts(
         this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_knownResults = new KnownResultsWindow(this);
-    addKnownResultsShortcut(this, [this] { m_knownResults->toggle(); });
+    addKnownResultsShortcut(this, [this] {
+        m_knownResults->toggle();
+        m_accessibility->knownResultsShown(m_knownResults->isVisible());
+    });
     m_focusWatch
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
               for (QWidget *w : {old, now}) {
@@ -221,7 +224,7 @@ void TForm1::createControls()
         StringGrid9, StringGrid10};
     m_accessibility = std::make_unique<FormAccessibility>(
         FormAccessibility::Controls {Memo1, SolveBtn, RestartBtn, NewBtn, ListBox1,
-            {PlayerGrid1, PlayerGrid2}, {Label4, Label5}, RankGrids, MatchLbl, StatusBar1});
+            {PlayerGrid1, PlayerGrid2}, {Label4, Label5}, RankGrids, MatchLbl, StatusBar1, this});
     m_accessibility->describeState(m_puzzle);
 }
 
@@ -356,4 +359,5 @@ void TForm1::showNote(const QString &note)
 {
     m_hintMatches = m_puzzle.matchCount();
     m_hintPanel->showHint(note);
+    m_accessibility->announce(note);
 }
