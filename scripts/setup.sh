@@ -42,8 +42,9 @@ test_packages=(
     clang libclang-rt-dev
     "${bench_packages[@]}"
     "${screenshot_packages[@]}"
-    # The screen-reader test: the AT-SPI bus, pyatspi, and dbus-run-session.
-    at-spi2-core python3-pyatspi dbus
+    # The screen-reader tests: the AT-SPI bus, pyatspi, dbus-run-session, and
+    # the Orca screen reader itself.
+    at-spi2-core python3-pyatspi dbus orca
     # Debian's package checker, for the package test.
     lintian
 )
