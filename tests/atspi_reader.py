@@ -109,6 +109,8 @@ class Reader:
             self.on_event, "focus:", "object:state-changed:focused",
             "object:active-descendant-changed", "object:property-change:accessible-name")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform)
+        if platform != "xcb":
+            env.pop("DISPLAY", None)  # a Wayland compositor may run on an X display
         self.proc = subprocess.Popen([program], env=env)
         # The X display, for keys and the window's close; none on Wayland.
         self.display = display.Display() if platform == "xcb" else None
@@ -522,6 +524,9 @@ def run(reader, play):
         play(reader)
     except Failure as failure:
         print(f"FAIL: {failure}")
+        return 1
+    except GLib.Error as error:  # the program went from the bus
+        print(f"FAIL: {error.message}; the program's status: {reader.proc.poll()}")
         return 1
     finally:
         signal.alarm(0)

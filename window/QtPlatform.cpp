@@ -2,6 +2,7 @@
 
 #include "ActionHold.h"
 #include "DestroyWatch.h"
+#include "FixedSize.h"
 #include "GameShortcuts.h"
 #include "ModelView.h"
 #include "PuzzleTexts.h"
@@ -83,6 +84,7 @@ void QtPlatform::showMessage(const Verdict &verdict)
     box.setWindowFlags(
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     closeWhenDestroyed(&box);
+    keepFixedSize(&box);
     m_yielded = true;
     // Input made before the box appeared, and not handled yet, was aimed at a
     // puzzle that is over: only a request to close the window counts.

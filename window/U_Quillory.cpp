@@ -3,6 +3,7 @@
 #include "AccessibleFactory.h"
 #include "ActionHold.h"
 #include "DestroyWatch.h"
+#include "FixedSize.h"
 #include "FormAccessibility.h"
 #include "FormRecords.h"
 #include "GameShortcuts.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(QWidget *parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setFixedSize(ClientWidth, ClientHeight);
+    keepFixedSize(this);
 
     createControls();
 
@@ -86,6 +88,13 @@ TForm1::TForm1(QWidget *parent)
     addGameShortcuts(
         this, NewBtn, RestartBtn, [this] { showHint(); }, [this] { m_records->showStatistics(); });
     m_knownResults = new KnownResultsWindow(this);
+    // Where it cannot go beside the window (on Wayland): over the board, which
+    // shows what it draws, leaving the rows, the log and the buttons in view.
+    QRect board = Label2->geometry() | Label3->geometry();
+    for (const StringGrid *grid : RankGrids)
+        board |= grid->geometry();
+    m_knownResults->setOverArea(QRect(
+        board.topLeft() - QPoint(8, 8), QPoint(ClientWidth - 9, StatusBar1->geometry().top() - 9)));
     addKnownResultsShortcut(this, [this] {
         m_knownResults->toggle();
         m_accessibility->knownResultsShown(m_knownResults->isVisible());

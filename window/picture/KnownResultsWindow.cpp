@@ -28,14 +28,27 @@ constexpr qreal MaxRowHeight = 1.5;
 
 } // namespace
 
-KnownResultsWindow::KnownResultsWindow(QWidget *mainWindow) : QFrame(mainWindow, Qt::Window)
+namespace {
+
+// A compositor gives every new window the keyboard, and puts it where it
+// likes; a popup of the main window takes no keys and lies where it is put.
+bool asPopup()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+} // namespace
+
+KnownResultsWindow::KnownResultsWindow(QWidget *mainWindow)
+    : QFrame(mainWindow, asPopup() ? Qt::ToolTip : Qt::Window)
 {
     // Before the first accessible event, which fixes the window's interface.
     installKnownResultsAccessible();
     setObjectName(QStringLiteral("KnownResults"));
     setWindowTitle(tr("Known results"));
     setAccessibleName(windowTitle());
-    setFrameShape(QFrame::NoFrame);
+    // A popup lies over the main window: a frame sets it apart.
+    setFrameShape(asPopup() ? QFrame::Box : QFrame::NoFrame);
     setAutoFillBackground(true);
     setMinimumSize(160, 160);
     // The keys stay with the game when the picture opens.
@@ -75,7 +88,10 @@ void KnownResultsWindow::toggle()
         return;
     }
     QWidget *main = parentWidget();
-    if (main) {
+    if (main && asPopup() && !m_overArea.isEmpty()) {
+        // Where it is known to be on the screen: within the main window.
+        setGeometry(QRect(main->mapToGlobal(m_overArea.topLeft()), m_overArea.size()));
+    } else if (main) {
         // The window system adds the same frame to both windows.
         const QSize frame = size() + (main->frameGeometry().size() - main->size());
         const QScreen *screen = main->screen();

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 
 #include <array>
@@ -32,6 +33,10 @@ public:
     void showPuzzle(const Puzzle &puzzle);
     // Opens the window beside the main window, or closes it.
     void toggle();
+    // Where, in the main window, the window opens on Wayland, where it is a
+    // popup of the main window: beside it, it could lie off the screen, as the
+    // program cannot tell where the main window is.
+    void setOverArea(const QRect &area) { m_overArea = area; }
 
     const ResultsDiagram &diagram() const { return m_diagram; }
     bool picked(int player) const { return player == m_pick1 || player == m_pick2; }
@@ -70,4 +75,5 @@ private:
     int m_pick1 = -1;
     int m_pick2 = -1;
     std::array<bool, ResultsDiagram::Players> m_dimmedInRows {};
+    QRect m_overArea;
 };
