@@ -44,9 +44,9 @@ test_packages=(
     clang-format
     "${bench_packages[@]}"
     "${screenshot_packages[@]}"
-    # The screen-reader test: the AT-SPI bus, pyatspi, dbus-run-session, and
-    # gdbus to wait for the bus.
-    at-spi2-core python3-pyatspi dbus libglib2.0-bin
+    # The screen-reader tests: the AT-SPI bus, pyatspi, dbus-run-session, gdbus
+    # to wait for the bus, and the Orca screen reader itself.
+    at-spi2-core python3-pyatspi dbus libglib2.0-bin orca
     # Debian's package checker, for the package test.
     lintian
 )

@@ -6,8 +6,8 @@ Usage: atspi_match.py PROGRAM
 Needs an X display in $DISPLAY and a session bus with the accessibility bus
 (atspi_match.sh sets them up). With the keyboard focus in the first player
 row, a match played through the cells' actions sends no focus event from
-anywhere else (the reader stays where the keyboard is), and the counter's new
-description tells the match just logged. Then Press actions on cells are sent
+anywhere else (the reader stays where the keyboard is), and a notification
+shows that tells the match just logged and the count. Then Press actions on cells are sent
 at once, without waiting for replies, while a match is played: the picks wait
 and play the next matches in order.
 """
@@ -47,16 +47,16 @@ class MatchReader(atspi_reader.Reader):
     def __init__(self, program):
         super().__init__(program)
         self.focus_events = []
-        self.descriptions = []
+        self.notifications = []
         pyatspi.Registry.registerEventListener(
             self.on_match_event, "focus:", "object:state-changed:focused",
-            "object:property-change:accessible-description")
+            "object:state-changed:showing")
 
     def on_match_event(self, event):
         try:
-            if event.type.startswith("object:property-change:accessible-description"):
-                if event.source.name == "Matches played":
-                    self.descriptions.append(event.source.description)
+            if event.type.startswith("object:state-changed:showing"):
+                if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    self.notifications.append(event.source.name)
             elif not event.type.startswith("object:state-changed") or event.detail1:
                 self.focus_events.append(f"{event.source.getRoleName()} {event.source.name!r} "
                                          f"in {event.source.parent.name!r}")
@@ -74,16 +74,15 @@ class MatchReader(atspi_reader.Reader):
         check(self.players[0].queryComponent().grabFocus(), "the first player row takes no focus")
         pump(0.5)
         self.focus_events.clear()
-        self.descriptions.clear()
+        self.notifications.clear()
         self.play("A", "B")
         pump(0.5)
         elsewhere = [e for e in self.focus_events if not e.endswith("in 'Player #1'")]
         check(not elsewhere, f"a match moved the reader's focus: {elsewhere}")
-        line = self.log_lines()[-1]
-        check(f"1. {line}" in self.descriptions,
-              f"the counter's descriptions during the match were {self.descriptions}, "
-              f"not '1. {line}'")
-        print(f"focus: no focus event outside the player row; the counter says '1. {line}'")
+        said = f"{self.log_lines()[-1]}. Matches played: 1"
+        check(self.notifications == [said],
+              f"the notifications during the match were {self.notifications}, not {said!r}")
+        print(f"focus: no focus event outside the player row; a notification says {said!r}")
 
     def check_presses_wait(self):
         presses = Presses(self.cell(0, "A").app.bus_name)

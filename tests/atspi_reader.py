@@ -86,11 +86,13 @@ def has_state(acc, state):
     return acc.getState().contains(state)
 
 
-def find(acc, role, name):
+def find(acc, role, name=None, description=None):
     for child in children(acc):
-        if child.getRole() == role and child.name == name:
+        if child.getRole() == role and name in (None, child.name) \
+                and description in (None, child.description):
             return child
-    raise Failure(f"no {pyatspi.Role(role)} named {name!r} in {acc.name!r}")
+    raise Failure(f"no {pyatspi.Role(role)} named {name!r} and described {description!r} "
+                  f"in {acc.name!r}")
 
 
 def descendants(acc, depth=4):
@@ -107,6 +109,8 @@ class Reader:
             self.on_event, "focus:", "object:state-changed:focused",
             "object:active-descendant-changed", "object:property-change:accessible-name")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform)
+        if platform != "xcb":
+            env.pop("DISPLAY", None)  # a Wayland compositor may run on an X display
         self.proc = subprocess.Popen([program], env=env)
         # The X display, for keys and the window's close; none on Wayland.
         self.display = display.Display() if platform == "xcb" else None
@@ -149,9 +153,9 @@ class Reader:
         self.players = [find(self.window, pyatspi.ROLE_TABLE, f"Player #{i}") for i in (1, 2)]
         self.board = [find(self.window, pyatspi.ROLE_TABLE, f"Known ranks row {r}")
                       for r in range(1, 9)]
-        self.counter = find(self.window, pyatspi.ROLE_LABEL, "Matches played")
+        self.counter = find(self.window, pyatspi.ROLE_LABEL, description="Matches played")
         self.log = find(self.window, pyatspi.ROLE_LIST, "Match log")
-        self.credits = find(self.window, pyatspi.ROLE_STATUS_BAR, "Credits")
+        self.credits = find(self.window, pyatspi.ROLE_STATUS_BAR, "Hints and results")
         self.restart = find(self.window, pyatspi.ROLE_PUSH_BUTTON, "Start over")
         # The first puzzle is drawn once the window is up.
         wait_for("the player rows", lambda: self.row(self.players[1]) == list(LETTERS))
@@ -163,12 +167,8 @@ class Reader:
         return [cell.name for cell in children(table) if has_state(cell, pyatspi.STATE_SELECTED)]
 
     def count(self):
-        """The counter's number; its description goes on with the match just logged."""
-        return self.counter.description.split(".")[0]
-
-    def announced_line(self):
-        count, _, line = self.counter.description.partition(". ")
-        return line
+        """The counter's number, its name as it shows it."""
+        return self.counter.name
 
     def log_lines(self):
         return [item.name for item in children(self.log)]
@@ -202,6 +202,8 @@ class Reader:
         for table in self.board:
             check(self.row(table) == [""] * 8,
                   f"{table.name!r} reads {self.row(table)} on a new puzzle, not eight empty cells")
+            check("Action" not in pyatspi.listInterfaces(table.getChildAtIndex(0)),
+                  f"{table.name!r}: a cell that does nothing offers an action")
         check(self.count() == "0", f"the counter reads {self.count()!r} on a new puzzle")
         check(self.log_lines() == [], "the match log is not empty on a new puzzle")
         panels = [child.name for child in children(self.credits)
@@ -307,7 +309,14 @@ class Reader:
         return None
 
     def descriptions(self, frame):
-        return {node.name: node.description for node in children(frame)}
+        """Each node's description by its letter; its name says both."""
+        nodes = {}
+        for node in children(frame):
+            letter = node.name.split(":")[0]
+            check(node.name == f"{letter}: {node.description}",
+                  f"a node named {node.name!r} is described {node.description!r}")
+            nodes[letter] = node.description
+        return nodes
 
     def check_picture(self):
         """D opens the "Known results" frame: a node per player, named by its
@@ -460,11 +469,12 @@ class Reader:
                 found = re.fullmatch(pattern, text or "")
                 if found and (not found.groups() or int(found.group(1)) < count):
                     verdict.append(where)
-        # The alert itself says it, as a reader announces it, and its label shows it.
-        check("description" in verdict and len(verdict) >= 2,
-              f"the box ({box.getRoleName()}) reads {texts}, no verdict for {count} matches")
+        # Its label says it, once: a reader speaks an alert's label and description.
+        check(len(verdict) == 1 and verdict[0].startswith("label"),
+              f"the box ({box.getRoleName()}) reads {texts}: the verdict for {count} matches "
+              f"in {verdict}")
         print(f"verdict after {count} matches, an {box.getRoleName()!r} named {box.name!r} "
-              f"whose {' and '.join(verdict)} read {texts['description']!r}")
+              f"whose {verdict[0]} reads {texts[verdict[0]]!r}")
         ok = [c for c in descendants(box)
               if c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name.replace("&", "") == "OK"]
         check(len(ok) == 1, "the verdict box has no single OK button")
@@ -514,6 +524,9 @@ def run(reader, play):
         play(reader)
     except Failure as failure:
         print(f"FAIL: {failure}")
+        return 1
+    except GLib.Error as error:  # the program went from the bus
+        print(f"FAIL: {error.message}; the program's status: {reader.proc.poll()}")
         return 1
     finally:
         signal.alarm(0)

@@ -10,13 +10,47 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
 #include <memory>
 #include <utility>
 
+#ifdef QUILLORY_HAVE_QPA
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#endif
+
 namespace {
+
+// What the announcer told a screen reader: its name each time it showed.
+QStringList announced;
+
+void record(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::ObjectShow || !event->object()
+        || event->object()->objectName() != QLatin1String("Announcer"))
+        return;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    announced << (iface && iface->role() == QAccessible::Notification
+            ? iface->text(QAccessible::Name)
+            : QStringLiteral("<not a notification>"));
+}
+
+// Turns accessibility on as a screen reader's arrival does, so that events are
+// sent; that takes the platform's own switch.
+bool listen()
+{
+    QAccessible::installUpdateHandler(record);
+#ifdef QUILLORY_HAVE_QPA
+    if (QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+#endif
+    return QAccessible::isActive();
+}
 
 QAccessibleInterface *accessible(QObject *object)
 {
@@ -36,6 +70,7 @@ class TestFormAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -46,6 +81,7 @@ private slots:
     void gameByCellActions();
     void playerRowsAreLabelled();
     void descriptionsFollowTheGame();
+    void announcedWhereverTheFocusIs();
     void knownOpponentsAreDescribed_data();
     void knownOpponentsAreDescribed();
     void logItemsAreReadable();
@@ -85,10 +121,17 @@ private:
     }
 
     std::unique_ptr<TForm1> m_form;
+    bool m_listening = false;
 };
+
+void TestFormAccessibility::initTestCase()
+{
+    m_listening = listen();
+}
 
 void TestFormAccessibility::init()
 {
+    announced.clear();
     m_form = std::make_unique<TForm1>();
     showForm(*m_form);
 }
@@ -124,12 +167,13 @@ void TestFormAccessibility::names_data()
     }
     row("RestartBtn", "Start over");
     row("NewBtn", "New  players");
-    row("StatusBar1", "Credits");
+    row("StatusBar1", "Hints and results");
     row("CreditPanel",
         "The Quillory  \u00b7  rank eight players in under 20 matches  \u00b7  H for a hint");
     row("Label4", "Player #1");
     row("Label5", "Player #2");
-    row("MatchLbl", "Matches played", "0");
+    // Named by its number, as flat review reads the screen: "0 Matches".
+    row("MatchLbl", "0", "Matches played");
     row("Label7", "Matches");
 }
 
@@ -166,11 +210,15 @@ void TestFormAccessibility::rowsAreTablesOfCells()
         QCOMPARE(accessible(grid)->role(), QAccessible::Table);
         QCOMPARE(cellNames(grid), letters);
         QCOMPARE(selectedNames(grid), QStringList());
+        QVERIFY(cell(grid, 7)->actionInterface()); // a press picks
     }
     const QStringList empty(8, QString());
-    for (StringGrid *grid : {StringGrid3(f), StringGrid10(f)}) {
+    for (StringGrid *grid : f.boardGrids()) {
         QCOMPARE(accessible(grid)->role(), QAccessible::Table);
         QCOMPARE(cellNames(grid), empty); // blanks read as empty
+        // A click on the board does nothing: nothing to press.
+        for (int c = 0; c < 8; ++c)
+            QVERIFY(!cell(grid, c)->actionInterface());
     }
 }
 
@@ -206,11 +254,18 @@ void TestFormAccessibility::gameByCellActions()
             closer.snapshot = [&] {
                 QCOMPARE(cellNames(StringGrid3(f)),
                     QStringList({"D", "C", "B", "A", "E", "F", "G", "H"}));
-                // The box is an alert that says its text itself.
+                // The box is an alert whose label says its text, once: the
+                // alert itself does not repeat it.
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 QVERIFY(box);
                 QCOMPARE(accessible(box)->role(), QAccessible::AlertMessage);
-                QCOMPARE(accessibleText(box, QAccessible::Description), box->text());
+                QCOMPARE(accessibleText(box, QAccessible::Description), QString());
+                const auto labels = box->findChildren<QLabel *>();
+                QCOMPARE(std::count_if(labels.begin(), labels.end(),
+                             [&](QLabel *l) {
+                                 return accessibleText(l, QAccessible::Name) == box->text();
+                             }),
+                    1);
             };
             closer.arm();
         }
@@ -252,16 +307,14 @@ void TestFormAccessibility::descriptionsFollowTheGame()
     QCOMPARE(description(PlayerGrid2(f)), QStringLiteral("Current: D. Picked: none"));
     QCOMPARE(description(StringGrid3(f)), QStringLiteral("Row 1: D, C"));
     QCOMPARE(description(StringGrid4(f)), QStringLiteral("Row 2: empty"));
-    QCOMPARE(description(MatchLbl(f)), QStringLiteral("1. Match 1: Player D over Player C"));
-    QCOMPARE(accessibleText(MatchLbl(f), QAccessible::Name), QStringLiteral("Matches played"));
+    QCOMPARE(accessibleText(MatchLbl(f), QAccessible::Name), QStringLiteral("1"));
 
     // More matches: every board row reads out what it shows.
     for (auto [first, second] : {std::pair {1, 4}, std::pair {5, 0}, std::pair {6, 7}}) {
         click(PlayerGrid1(f), first);
         click(PlayerGrid2(f), second);
     }
-    QCOMPARE(description(MatchLbl(f)),
-        QStringLiteral("4. ") + ListBox1(f)->item(ListBox1(f)->count() - 1)->text());
+    QCOMPARE(accessibleText(MatchLbl(f), QAccessible::Name), QStringLiteral("4"));
     const auto board = f.boardGrids();
     int chains = 0;
     for (int r = 0; r < 8; ++r) {
@@ -277,7 +330,52 @@ void TestFormAccessibility::descriptionsFollowTheGame()
 
     QTest::mouseClick(RestartBtn(f), Qt::LeftButton);
     QCOMPARE(description(StringGrid3(f)), QStringLiteral("Row 1: empty"));
-    QCOMPARE(description(MatchLbl(f)), QStringLiteral("0"));
+    QCOMPARE(accessibleText(MatchLbl(f), QAccessible::Name), QStringLiteral("0"));
+}
+
+void TestFormAccessibility::announcedWhereverTheFocusIs()
+{
+    if (!m_listening)
+        QSKIP("accessibility cannot be switched on without Qt's private headers");
+    TForm1 &f = *m_form;
+    // D beats C beats B beats A beats E beats F beats G beats H.
+    f.puzzle().setStrength({4, 5, 6, 7, 3, 2, 1, 0});
+
+    // A pick alone says nothing; a match says its log line and the count, once.
+    click(PlayerGrid1(f), 2);
+    QCOMPARE(announced, QStringList());
+    click(PlayerGrid2(f), 3);
+    QCOMPARE(announced,
+        QStringList {QStringLiteral("Match 1: Player D over Player C. Matches played: 1")});
+    // The focus stays on the row clicked, not on the log's new line.
+    QCOMPARE(QApplication::focusWidget(), PlayerGrid2(f));
+
+    announced.clear();
+    QTest::keyClick(PlayerGrid2(f), Qt::Key_H);
+    QCOMPARE(announced, QStringList {f.findChild<QLabel *>(QStringLiteral("CreditPanel"))->text()});
+    QVERIFY(announced.first().contains(QStringLiteral("rankings are still possible")));
+
+    // Starting over plays nothing: nothing to announce.
+    announced.clear();
+    QTest::mouseClick(RestartBtn(f), Qt::LeftButton);
+    QCOMPARE(announced, QStringList());
+
+    // Once the verdict box has closed, the status line on how the game went.
+    BoxCloser closer;
+    closer.arm();
+    for (auto [first, second] : {std::pair {3, 2}, std::pair {2, 1}, std::pair {1, 0},
+             std::pair {0, 4}, std::pair {4, 5}, std::pair {5, 6}, std::pair {6, 7}}) {
+        click(PlayerGrid1(f), first);
+        click(PlayerGrid2(f), second);
+    }
+    QTRY_VERIFY(closer.seen);
+    QCOMPARE(announced.size(), 8);
+    QCOMPARE(announced[6], QStringLiteral("Match 7: Player G over Player H. Matches played: 7"));
+    QCOMPARE(announced.last(), f.findChild<QLabel *>(QStringLiteral("CreditPanel"))->text());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Game \\d+: 7 matches, "))
+                 .match(announced.last())
+                 .hasMatch(),
+        qPrintable(announced.last()));
 }
 
 void TestFormAccessibility::knownOpponentsAreDescribed_data()

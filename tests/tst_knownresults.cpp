@@ -24,6 +24,12 @@
 #include <memory>
 #include <utility>
 
+#ifdef QUILLORY_HAVE_QPA
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#endif
+
 // The "Known results" window on the real form, at the device pixel ratio
 // QT_SCALE_FACTOR gives (CTest runs it at 1, 2 and 1.25).
 
@@ -55,6 +61,29 @@ QColor at(const QImage &image, QPointF logical)
     return image.pixelColor((logical * image.devicePixelRatio()).toPoint());
 }
 
+// The accessibility events sent for an object and its children.
+QObject *watched = nullptr;
+QList<QAccessible::Event> sentFor;
+
+void record(QAccessibleEvent *event)
+{
+    if (watched && event->object() == watched)
+        sentFor << event->type();
+}
+
+// Turns accessibility on as a screen reader's arrival does; that takes the
+// platform's own switch.
+bool listen()
+{
+    QAccessible::installUpdateHandler(record);
+#ifdef QUILLORY_HAVE_QPA
+    if (QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+#endif
+    return QAccessible::isActive();
+}
+
 } // namespace
 
 class TestKnownResults : public QObject
@@ -62,6 +91,7 @@ class TestKnownResults : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -81,6 +111,7 @@ private slots:
     void readableCaptions_data();
     void readableCaptions();
     void boardAreaHoldsTheBoardAlone();
+    void silentWhileHidden();
 
 private:
     void click(StringGrid *grid, int col)
@@ -126,7 +157,13 @@ private:
     }
 
     std::unique_ptr<TForm1> m_form;
+    bool m_listening = false;
 };
+
+void TestKnownResults::initTestCase()
+{
+    m_listening = listen();
+}
 
 void TestKnownResults::init()
 {
@@ -535,7 +572,8 @@ void TestKnownResults::accessibleNodes()
     for (int p = 0; p < 8; ++p) {
         QAccessibleInterface *node = frame->child(p);
         QVERIFY(node);
-        QCOMPARE(node->text(QAccessible::Name), letter(p));
+        // Flat review reads a picture by its name: the letter, then what is known.
+        QCOMPARE(node->text(QAccessible::Name), letter(p) + QStringLiteral(": ") + descriptions[p]);
         QCOMPARE(node->text(QAccessible::Description), descriptions[p]);
         QCOMPARE(node->parent(), frame);
         QCOMPARE(frame->indexOfChild(node), p);
@@ -550,6 +588,42 @@ void TestKnownResults::accessibleNodes()
     QCOMPARE(frame->text(QAccessible::Description), QStringLiteral("Ranking complete"));
     QCOMPARE(frame->child(7)->text(QAccessible::Description),
         QStringLiteral("beaten by A, B, C, D, E, F, G"));
+}
+
+void TestKnownResults::silentWhileHidden()
+{
+    if (!m_listening)
+        QSKIP("accessibility cannot be switched on without Qt's private headers");
+    KnownResultsWindow *w = picture();
+    watched = w;
+    sentFor.clear();
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+    match(0, 1);
+    match(2, 3);
+    QCOMPARE(sentFor, QList<QAccessible::Event>());
+
+    // A reader meets the window afresh each time it opens: a new object,
+    // which it asks for its state rather than remember it hidden.
+    const QAccessible::Id before = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w));
+    press(Qt::Key_D);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(QAccessible::uniqueId(frame) != before);
+    QVERIFY(!frame->state().invisible);
+    QVERIFY(sentFor.contains(QAccessible::ObjectShow));
+    QCOMPARE(frame->child(0)->text(QAccessible::Name), QStringLiteral("A: beats B"));
+
+    // Open, it tells of each match.
+    sentFor.clear();
+    match(0, 2);
+    QVERIFY(sentFor.contains(QAccessible::DescriptionChanged));
+    QCOMPARE(frame->child(0)->text(QAccessible::Name), QStringLiteral("A: beats B, C, D"));
+    press(Qt::Key_D);
+    QTRY_VERIFY(!w->isVisible());
+    sentFor.clear();
+    match(1, 3);
+    QCOMPARE(sentFor, QList<QAccessible::Event>());
+    watched = nullptr;
 }
 
 void TestKnownResults::readableCaptions_data()

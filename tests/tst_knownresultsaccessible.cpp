@@ -119,7 +119,7 @@ void TestKnownResultsAccessible::nodeOutlivingItsWindow()
     auto *window = new KnownResultsWindow(nullptr);
     KnownResultsNodeAccessible node(window, 2);
     QVERIFY(node.isValid());
-    QCOMPARE(node.text(QAccessible::Name), QStringLiteral("C"));
+    QCOMPARE(node.text(QAccessible::Name), QStringLiteral("C: no result yet"));
     QCOMPARE(node.text(QAccessible::Description), QStringLiteral("no result yet"));
     delete window;
     QVERIFY(!node.isValid());

@@ -82,6 +82,7 @@ private slots:
     void selectionFollowsSelectedCol();
     void changesAreAnnounced();
     void movesAreAnnounced();
+    void pressOnlyWhereClicksAct();
     void pressActsAsAClick();
     void pressBehindAModalBoxDoesNothing();
 
@@ -250,6 +251,18 @@ void TestStringGridAccessible::movesAreAnnounced()
     m_grid->setCol(0); // no move: nothing to say
     QCOMPARE(sentOf(QAccessible::Focus),
         QList<Sent>({{QAccessible::Focus, 5, false}, {QAccessible::Focus, 0, false}}));
+}
+
+void TestStringGridAccessible::pressOnlyWhereClicksAct()
+{
+    // Nothing listens to the grid's clicks (a board row): no Press to offer.
+    QVERIFY(!cell(2)->actionInterface());
+    const auto listening = connect(m_grid, &StringGrid::Click, this, [] {});
+    QVERIFY(cell(2)->actionInterface());
+    QCOMPARE(cell(2)->actionInterface()->actionNames(),
+        QStringList({QAccessibleActionInterface::pressAction()}));
+    disconnect(listening);
+    QVERIFY(!cell(2)->actionInterface());
 }
 
 void TestStringGridAccessible::pressActsAsAClick()

@@ -128,7 +128,8 @@ void TestTranslations::captions_data()
     row("CreditPanel", "tooltip", "H shows a hint here", "H zeigt hier einen Tipp");
     row("Memo1", "name", "Instructions", "Anleitung");
     row("ListBox1", "name", "Match log", "Matchprotokoll");
-    row("MatchLbl", "name", "Matches played", "Gespielte Matches");
+    row("MatchLbl", "description", "Matches played", "Gespielte Matches");
+    row("StatusBar1", "name", "Hints and results", "Tipps und Ergebnisse");
     row("StringGrid10", "name", "Known ranks row 8", "Bekannte Rangfolge, Reihe 8");
     row("StringGrid10", "description", "Row 8: empty", "Reihe 8: leer");
     row("PlayerGrid2", "description", "Current: A. Picked: none", "Aktuell: A. Gewählt: keiner");

@@ -60,10 +60,6 @@
         <translation>Gespielte Matches</translation>
     </message>
     <message>
-        <source>Credits</source>
-        <translation>Credits</translation>
-    </message>
-    <message>
         <source>Current: %1. Picked: %2</source>
         <translation>Aktuell: %1. Gewählt: %2</translation>
     </message>
@@ -88,9 +84,22 @@
         <translation>schon gewählt</translation>
     </message>
     <message>
-        <source>%1. %2</source>
-        <extracomment>What a screen reader hears of the counter after a match: the count, then the log&apos;s new line.</extracomment>
-        <translation>%1. %2</translation>
+        <source>Hints and results</source>
+        <extracomment>The status bar, as a screen reader names it: it shows the credit, a hint, or how the last game went.</extracomment>
+        <translation>Tipps und Ergebnisse</translation>
+    </message>
+    <message>
+        <source>%1. Matches played: %2</source>
+        <extracomment>Spoken by a screen reader after each match: the log&apos;s new line, then the count.</extracomment>
+        <translation>%1. Gespielte Matches: %2</translation>
+    </message>
+    <message>
+        <source>Known results opened</source>
+        <translation>Bekannte Ergebnisse geöffnet</translation>
+    </message>
+    <message>
+        <source>Known results closed</source>
+        <translation>Bekannte Ergebnisse geschlossen</translation>
     </message>
 </context>
 <context>
@@ -479,6 +488,11 @@ Aber ich schaffe es mit %1!</translation>
             <numerusform>%n Match: %1. Bei bestem Spiel reichen höchstens %2.</numerusform>
             <numerusform>%n Matches: %1. Bei bestem Spiel reichen höchstens %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A node of the Known results window as a screen reader names it: the player&apos;s letter, then whom it beats and who beats it.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "AccessibleFactory.h"
 #include "BlockedClose.h"
 #include "DestroyWatch.h"
+#include "FixedSize.h"
 #include "FormAccessibility.h"
 #include "FormRecords.h"
 #include "GameShortcuts.h"
@@ -76,6 +77,7 @@ TForm1::TForm1(QWidget *parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setFixedSize(ClientWidth, ClientHeight);
+    keepFixedSize(this);
 
     createControls();
 
@@ -195,7 +197,7 @@ void TForm1::createControls()
         StringGrid9, StringGrid10};
     m_accessibility = std::make_unique<FormAccessibility>(
         FormAccessibility::Controls {Memo1, SolveBtn, RestartBtn, NewBtn, ListBox1,
-            {PlayerGrid1, PlayerGrid2}, {Label4, Label5}, RankGrids, MatchLbl, StatusBar1});
+            {PlayerGrid1, PlayerGrid2}, {Label4, Label5}, RankGrids, MatchLbl, StatusBar1, this});
     m_accessibility->describeState(m_puzzle);
 }
 
@@ -392,6 +394,7 @@ void TForm1::run(const Request &request)
         return;
     case Request::Kind::KnownResults:
         m_knownResults->toggle(boardArea());
+        m_accessibility->knownResultsShown(m_knownResults->isVisible());
         return;
     case Request::Kind::Statistics:
         m_records->showStatistics();
@@ -444,4 +447,5 @@ void TForm1::showNote(const QString &note)
 {
     m_hintMatches = m_puzzle.matchCount();
     m_hintPanel->showHint(note);
+    m_accessibility->announce(note);
 }

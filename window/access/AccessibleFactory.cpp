@@ -16,6 +16,8 @@ QAccessibleInterface *create(const QString &className, QObject *object)
 {
     if (className == QLatin1String("StringGrid"))
         return new StringGridAccessible(static_cast<StringGrid *>(object));
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("KnownResultsWindow"))
         return new KnownResultsAccessible(static_cast<KnownResultsWindow *>(object));
     // Only for the widget's own class: Qt's interfaces serve its classes.

@@ -1,5 +1,7 @@
 #include "FormAccessibility.h"
 
+#include "Announcer.h"
+
 #include "Puzzle.h"
 #include "PuzzleTexts.h"
 #include "StringGrid.h"
@@ -35,7 +37,8 @@ QString opponentText(Opponent opponent)
 
 } // namespace
 
-FormAccessibility::FormAccessibility(const Controls &controls) : m_controls(controls)
+FormAccessibility::FormAccessibility(const Controls &controls)
+    : m_controls(controls), m_announcer(new Announcer(controls.window))
 {
     const Controls &c = m_controls;
     c.memo->setAccessibleName(tr("Instructions"));
@@ -51,11 +54,14 @@ FormAccessibility::FormAccessibility(const Controls &controls) : m_controls(cont
     for (std::size_t r = 0; r < c.boardRows.size(); ++r)
         c.boardRows[r]->setAccessibleName(
             tr("Known ranks row %1").arg(PuzzleTexts::number(int(r) + 1)));
-    c.matchCount->setAccessibleName(tr("Matches played"));
-    c.statusBar->setAccessibleName(tr("Credits"));
+    // Named by its number, as shown: flat review reads "3 Matches".
+    c.matchCount->setAccessibleDescription(tr("Matches played"));
+    //: The status bar, as a screen reader names it: it shows the credit, a
+    //: hint, or how the last game went.
+    c.statusBar->setAccessibleName(tr("Hints and results"));
 }
 
-void FormAccessibility::describeState(const Puzzle &puzzle) const
+void FormAccessibility::describeState(const Puzzle &puzzle)
 {
     const Controls &c = m_controls;
     for (int i = 0; i < 2; ++i) {
@@ -82,12 +88,23 @@ void FormAccessibility::describeState(const Puzzle &puzzle) const
                 .arg(PuzzleTexts::number(int(r) + 1),
                     chain.isEmpty() ? tr("empty") : chain.join(QStringLiteral(", "))));
     }
-    // A label's accessible text is its name only, so the count goes here, with
-    // the log's new line: a reader hears the match's result where it is, and
-    // the focus stays with the keyboard.
-    const QListWidgetItem *line = c.log->currentItem();
-    //: What a screen reader hears of the counter after a match: the count, then
-    //: the log's new line.
-    describe(c.matchCount,
-        line ? tr("%1. %2").arg(c.matchCount->text(), line->text()) : c.matchCount->text());
+    // A match played: the reader hears the log's new line and the count.
+    const int count = puzzle.matchCount();
+    const auto &entries = puzzle.log().entries();
+    if (count > m_announcedCount && !entries.empty()) {
+        //: Spoken by a screen reader after each match: the log's new line, then the count.
+        announce(tr("%1. Matches played: %2")
+                     .arg(PuzzleTexts::logLine(entries.back()), PuzzleTexts::number(count)));
+    }
+    m_announcedCount = count;
+}
+
+void FormAccessibility::announce(const QString &text)
+{
+    m_announcer->announce(text);
+}
+
+void FormAccessibility::knownResultsShown(bool shown)
+{
+    announce(shown ? tr("Known results opened") : tr("Known results closed"));
 }

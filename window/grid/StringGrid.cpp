@@ -1,6 +1,7 @@
 #include "StringGrid.h"
 
 #include <QAccessible>
+#include <QMetaMethod>
 
 namespace {
 
@@ -94,6 +95,11 @@ void StringGrid::setCellDescription(int col, int row, const QString &text)
 void StringGrid::setCol(int col)
 {
     moveCurrent(col, m_row);
+}
+
+bool StringGrid::clicksAct() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&StringGrid::Click));
 }
 
 void StringGrid::clickCell(int col, int row)

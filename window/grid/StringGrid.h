@@ -38,6 +38,8 @@ public:
     int Row() const { return m_row; }
     // What a click on a cell does: makes it current and raises Click.
     void clickCell(int col, int row);
+    // Whether a click acts: something listens to Click.
+    bool clicksAct() const;
 
     // The column that reads as selected to a screen reader, -1 for none. The
     // grid only reports it; whoever owns the grid keeps it up to date.

@@ -65,7 +65,8 @@ void *StringGridCellAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TableCellInterface)
         return static_cast<QAccessibleTableCellInterface *>(this);
-    if (type == QAccessible::ActionInterface)
+    // A cell that does nothing when clicked (a board cell) offers no action.
+    if (type == QAccessible::ActionInterface && isValid() && m_grid->clicksAct())
         return static_cast<QAccessibleActionInterface *>(this);
     return nullptr;
 }

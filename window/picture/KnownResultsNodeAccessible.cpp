@@ -24,8 +24,10 @@ QString KnownResultsNodeAccessible::text(QAccessible::Text type) const
 {
     if (!m_window)
         return QString();
+    // The letter and what is known of it: a reader's review of the window
+    // (Orca's flat review) speaks a picture by its name alone.
     if (type == QAccessible::Name)
-        return QString(QChar(u'A' + m_player));
+        return PuzzleTexts::nodeName(m_window->diagram(), m_player);
     if (type == QAccessible::Description)
         return PuzzleTexts::nodeDescription(m_window->diagram(), m_player);
     return QString();

@@ -5,8 +5,9 @@
 
 class KnownResultsWindow;
 
-// One player's node in the "Known results" window: named by its letter,
-// described by whom it beats and who beats it. It is selected while picked.
+// One player's node in the "Known results" window: named by its letter and
+// whom it beats and who beats it ("A: beats B"), described by the latter. It
+// is selected while picked.
 class KnownResultsNodeAccessible : public QAccessibleInterface
 {
 public:

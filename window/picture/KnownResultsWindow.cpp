@@ -34,13 +34,26 @@ constexpr QSize ReadableSize(272, 292);
 
 } // namespace
 
-KnownResultsWindow::KnownResultsWindow(QWidget *mainWindow) : QFrame(mainWindow, Qt::Window)
+namespace {
+
+// A compositor gives every new window the keyboard, and puts it where it
+// likes; a popup of the main window takes no keys and lies where it is put.
+bool asPopup()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+} // namespace
+
+KnownResultsWindow::KnownResultsWindow(QWidget *mainWindow)
+    : QFrame(mainWindow, asPopup() ? Qt::ToolTip : Qt::Window)
 {
     // Before the first accessible event, which fixes the window's interface.
     setObjectName(QStringLiteral("KnownResults"));
     setWindowTitle(tr("Known results"));
     setAccessibleName(windowTitle());
-    setFrameShape(QFrame::NoFrame);
+    // A popup lies over the main window: a frame sets it apart.
+    setFrameShape(asPopup() ? QFrame::Box : QFrame::NoFrame);
     setAutoFillBackground(true);
     setMinimumSize(ReadableSize);
     // The keys stay with the game when the picture opens.
@@ -79,9 +92,31 @@ void KnownResultsWindow::toggle(const QRect &board)
         close();
         return;
     }
-    if (const QWidget *main = parentWidget())
+    QWidget *main = parentWidget();
+    if (main && asPopup()) {
+        // On Wayland, a popup of the main window: the program cannot tell
+        // where the main window is, so beside it the picture could lie off the
+        // screen. Over the board, within the main window, it stays in view,
+        // a little apart from the buttons beside the board.
+        const QRect over = board.adjusted(4, 8, -4, -8);
+        setGeometry(QRect(main->mapToGlobal(over.topLeft()), over.size()));
+    } else if (main) {
         placeBeside(this, main, board);
+    }
     show();
+}
+
+void KnownResultsWindow::showEvent(QShowEvent *event)
+{
+    // A reader keeps what it last learnt of an object; of a window it first
+    // met hidden, that it is not visible, as Qt tells it "showing" on show but
+    // never "visible". A new interface for each opening is new to the reader,
+    // which asks it afresh (Qt tells of the opening just after this event).
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(this))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+    QFrame::showEvent(event);
 }
 
 void KnownResultsWindow::closeEvent(QCloseEvent *event)
@@ -215,7 +250,8 @@ void KnownResultsWindow::drawNode(QPainter &painter, int player, qreal radius) c
 
 void KnownResultsWindow::announce() const
 {
-    if (!QAccessible::isActive())
+    // Hidden, it has nothing to tell: a reader meets it afresh when it opens.
+    if (!QAccessible::isActive() || !isVisible())
         return;
     auto *self = const_cast<KnownResultsWindow *>(this);
     for (int p = 0; p < Players; ++p) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 
 #include <array>
@@ -13,6 +14,7 @@
 class Puzzle;
 class QCloseEvent;
 class QPaintEvent;
+class QShowEvent;
 class QPainter;
 
 // The "Known results" window: the attempt's results as a diagram (see
@@ -32,7 +34,8 @@ public:
     void showPuzzle(const Puzzle &puzzle);
     // Opens the window beside the main window (see placeBeside), over `board`
     // (in the main window's coordinates) only where the screen has no room
-    // beside it; or closes it.
+    // beside it, and always over it on Wayland, where it is a popup of the
+    // main window; or closes it.
     void toggle(const QRect &board);
 
     const ResultsDiagram &diagram() const { return m_diagram; }
@@ -58,6 +61,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

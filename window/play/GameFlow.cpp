@@ -1,6 +1,7 @@
 #include "GameFlow.h"
 
 #include "DestroyWatch.h"
+#include "FixedSize.h"
 #include "GameShortcuts.h"
 #include "HeldKeyDrop.h"
 #include "Puzzle.h"
@@ -115,8 +116,6 @@ void GameFlow::openVerdict(const Verdict &verdict)
     m_box = box;
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
-    // A screen reader announces an alert by its name (the title) and description.
-    box->setAccessibleDescription(box->text());
     // Enter and Escape both close it.
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
@@ -128,6 +127,7 @@ void GameFlow::openVerdict(const Verdict &verdict)
     connect(quit, &QShortcut::activated, this, [this] { ask({Request::Kind::Close}); });
     connect(box, &QDialog::finished, this, &GameFlow::verdictClosed);
     closeWhenDestroyed(box);
+    keepFixedSize(box);
     // The repeats of a key held down on the box act on nothing once it has gone.
     m_heldKey = std::make_unique<HeldKeyDrop>(box->windowHandle());
     box->open();

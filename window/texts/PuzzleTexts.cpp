@@ -173,3 +173,10 @@ QString PuzzleTexts::nodeDescription(const ResultsDiagram &diagram, int player)
         return tr("beaten by %1").arg(beatenBy);
     return tr("beats %1; beaten by %2").arg(beats, beatenBy);
 }
+
+QString PuzzleTexts::nodeName(const ResultsDiagram &diagram, int player)
+{
+    //: A node of the Known results window as a screen reader names it: the
+    //: player's letter, then whom it beats and who beats it.
+    return tr("%1: %2").arg(letter(player), nodeDescription(diagram, player));
+}

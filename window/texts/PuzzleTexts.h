@@ -33,6 +33,8 @@ public:
     static QString reviewSummary(const GameReview &review);
     // What a node of the results diagram says of its player.
     static QString nodeDescription(const ResultsDiagram &diagram, int player);
+    // The node's letter, then its description: "A: beats B".
+    static QString nodeName(const ResultsDiagram &diagram, int player);
     // The status bar's line on `last`, the latest finished game in `figures`.
     static QString gameLine(const RecordFigures &figures, const GameRecord &last);
     // The figures of the records, a line each.
