@@ -171,7 +171,8 @@ void BM_NewBtnClick(benchmark::State &state)
 BENCHMARK(BM_NewBtnClick);
 
 // The hint on the results of an attempt, at every match of seeded sensible
-// games: fitting orders, the bound and the best pair, as one press of H.
+// games: fitting orders, best play's worst case and the pair to try, as one
+// press of H.
 void BM_Hint(benchmark::State &state)
 {
     std::vector<Results> attempts;
@@ -191,7 +192,8 @@ void BM_Hint(benchmark::State &state)
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Hint(attempts[i]).text());
+        const Hint hint(attempts[i]);
+        benchmark::DoNotOptimize(hint.first());
         i = (i + 1) % attempts.size();
     }
     state.counters["attempts"] = double(attempts.size());

@@ -3,7 +3,6 @@
 #include "FittingOrders.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 
 namespace {

@@ -24,9 +24,6 @@ public:
     // Every shape that results can have, with its value, by code.
     std::vector<std::pair<ResultsShape::Code, int>> everyShape();
 
-    // The shapes whose value is known so far.
-    std::size_t known() const { return m_values.size(); }
-
 private:
     std::unordered_map<ResultsShape::Code, int> m_values;
 };
