@@ -16,7 +16,10 @@ for ts in "$@"; do
     copy=$work/$(basename "$ts")
     cp "$ts" "$copy"
     # Without -no-obsolete, so that texts that are gone stay in to be reported.
-    "$lupdate" -silent -locations none "$sources" -ts "$copy"
+    # English takes only its plural forms from its file.
+    only=()
+    case $ts in *_en.ts) only=(-pluralonly) ;; esac
+    "$lupdate" -silent "${only[@]}" -locations none "$sources" -ts "$copy"
     /usr/bin/python3 - "$copy" "$(basename "$ts")" <<'PY' || status=1
 import sys
 import xml.etree.ElementTree as ET

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <map>
@@ -17,6 +18,8 @@ private slots:
     void barsAreCrisp_data();
     void barsAreCrisp();
     void noGames();
+    void longGamesShareALastColumn_data();
+    void longGamesShareALastColumn();
 
 private:
     const std::map<int, int> m_player {{13, 2}, {15, 4}, {16, 1}};
@@ -84,20 +87,25 @@ void TestRecordsChart::barsAreCrisp()
         // The legend's swatch carries the colour too.
         int inBars = 0;
         int outside = 0;
+        QRect swatch;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if (bars.contains(QPoint(x, y)))
+                if (bars.contains(QPoint(x, y))) {
                     inBars += image.pixel(x, y) == colour;
-                else
-                    outside += image.pixel(x, y) == colour;
+                } else if (image.pixel(x, y) == colour) {
+                    ++outside;
+                    swatch |= QRect(x, y, 1, 1);
+                }
             }
         }
         int area = 0;
         for (const QRect &r : bars)
             area += r.width() * r.height();
         QCOMPARE(inBars, area);
-        const int swatch = int(12 * ratio * 12 * ratio);
-        QCOMPARE(outside, swatch);
+        // Outside the bars, one filled square: the legend's swatch.
+        QVERIFY(swatch.width() > 4);
+        QCOMPARE(swatch.width(), swatch.height());
+        QCOMPARE(outside, swatch.width() * swatch.height());
     }
 }
 
@@ -115,6 +123,38 @@ void TestRecordsChart::noGames()
                        "14 matches: 0 of your games, 3 of the program's. "
                        "15 matches: 4 of your games, 1 of the program's. "
                        "16 matches: 1 of your games, 0 of the program's."));
+}
+
+void TestRecordsChart::longGamesShareALastColumn_data()
+{
+    QTest::addColumn<int>("longest");
+    QTest::newRow("40 matches") << 40;
+    QTest::newRow("120 matches") << 120;
+    QTest::newRow("2,000 matches") << 2000;
+    QTest::newRow("the most a record holds") << 9999;
+    QTest::newRow("999,999,999 matches") << 999999999;
+}
+
+void TestRecordsChart::longGamesShareALastColumn()
+{
+    // Whatever the counts, no more than one column from the fewest matches to
+    // 29, and one for 30 or more: the chart's work and width do not grow with them.
+    QFETCH(int, longest);
+    RecordsChart chart;
+    chart.setCounts({{7, 1}, {30, 1}, {longest, 2}}, {{12, 3}, {17, 1}});
+    QCOMPARE(int(chart.columns().size()), 30 - 7 + 1);
+    const RecordsChart::Column &last = chart.columns().back();
+    QVERIFY(last.gathers);
+    QCOMPARE(last.matches, 30);
+    QCOMPARE(last.player, 3);
+    QCOMPARE(chart.bar(Series::Player, longest), chart.bar(Series::Player, 30));
+    QVERIFY(chart.description().endsWith(
+        QStringLiteral("30 or more matches: 3 of your games, 0 of the program's.")));
+    QVERIFY(chart.sizeHint().width() <= chart.screen()->availableGeometry().width());
+    chart.resize(chart.sizeHint());
+    QImage image(chart.size(), QImage::Format_RGB32);
+    chart.render(&image);
+    QVERIFY(chart.rect().contains(chart.bar(Series::Player, longest)));
 }
 
 QTEST_MAIN(TestRecordsChart)

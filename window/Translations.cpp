@@ -22,6 +22,7 @@ bool installTranslations()
     }
     if (own->isEmpty()) {
         delete own;
+        installEnglishPlurals();
         return false;
     }
     QCoreApplication::installTranslator(own);
@@ -33,4 +34,14 @@ bool installTranslations()
         delete qt;
     PuzzleTexts::setNumberLocale(QLocale());
     return true;
+}
+
+bool installEnglishPlurals()
+{
+    auto *plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(QStringLiteral(":/i18n/quillory_en.qm"))
+        && QCoreApplication::installTranslator(plurals))
+        return true;
+    delete plurals;
+    return false;
 }
