@@ -1,6 +1,7 @@
 #include "FormControls.h"
 #include "FormProbes.h"
 #include "GameRecord.h"
+#include "HintPanel.h"
 #include "PermissionsObeyed.h"
 #include "RecordFiles.h"
 #include "RecordsChart.h"
@@ -12,10 +13,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -75,6 +78,8 @@ private slots:
     void writeOnlyRecords();
     void statisticsWindow();
     void statisticsFollowTheGames();
+    void statisticsWindowFits_data();
+    void statisticsWindowFits();
 
 private:
     void startForm();
@@ -226,8 +231,11 @@ void TestFormRecords::givenUpGamesAreKeptAndTold()
         playMatch(m, m + 4);
     const int best = f.puzzle().bestCount();
     QTest::mouseClick(SolveBtn(f), Qt::LeftButton);
-    // Solve never keeps a game silently.
+    // Solve never keeps a game silently: it says so for as long as a hint lasts.
     QTRY_COMPARE(panelText(), told);
+    auto *panel = StatusBar1(f)->findChild<HintPanel *>(QStringLiteral("CreditPanel"));
+    QVERIFY(panel && panel->showsHint());
+    QCOMPARE(HintPanel::HintMs, 10000);
     const auto records = recordsIn(recordsPath());
     QCOMPARE(records.size(), std::size_t(1));
     QCOMPARE(records[0].matches, matches);
@@ -429,6 +437,50 @@ void TestFormRecords::statisticsFollowTheGames()
     QTRY_COMPARE(figuresShown(window).value(0), QStringLiteral("Games finished: 1"));
     QCOMPARE(figuresShown(window).value(4), QStringLiteral("Given up: 1"));
     QVERIFY(window->isVisible());
+}
+
+void TestFormRecords::statisticsWindowFits_data()
+{
+    QTest::addColumn<int>("points"); // the application's font, 0 for as it is
+    QTest::newRow("as it is") << 0;
+    QTest::newRow("20 points") << 20;
+}
+
+void TestFormRecords::statisticsWindowFits()
+{
+    // Long games, a real 40-match one and a record of 120, and many games:
+    // the window fits the screen, Close on it, and the long games share "30+".
+    QFETCH(int, points);
+    const QFont before = QApplication::font();
+    if (points) {
+        QFont font = before;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(recordsPath()).absolutePath()));
+    QByteArray records = RecordHeader + '\n';
+    for (int i = 0; i < 3000; ++i)
+        records += "2026-05-01T10:20:00Z\t" + QByteArray::number(12 + i % 8) + "\t16\t"
+            + (12 + i % 8 <= 16 ? "minimum" : "under-goal") + '\n';
+    records += "2026-05-02T10:20:00Z\t40\t16\tover-goal\n"
+               "2026-05-02T10:30:00Z\t120\t14\tover-goal\n";
+    writeFile(recordsPath(), records);
+    startForm();
+    QWidget *window = openStatistics();
+    QVERIFY(window);
+    QCOMPARE(figuresShown(window).value(0), QStringLiteral("Games finished: 3002"));
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY2(window->width() <= screen.width() && window->height() <= screen.height(),
+        qPrintable(QStringLiteral("%1x%2").arg(window->width()).arg(window->height())));
+    auto *close = window->findChild<QPushButton *>(QStringLiteral("CloseBtn"));
+    QVERIFY(window->rect().contains(QRect(close->mapTo(window, QPoint()), close->size())));
+    auto *chart = window->findChild<RecordsChart *>(QStringLiteral("RecordsChart"));
+    QCOMPARE(chart->columns().back().matches, RecordsChart::Gathered);
+    QCOMPARE(chart->columns().back().player, 2);
+    QVERIFY(chart->columns().size() <= 30u - 12u + 1u);
+    window->close();
+    m_form.reset();
+    QApplication::setFont(before);
 }
 
 QTEST_MAIN(TestFormRecords)
