@@ -9,10 +9,9 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 #include <algorithm>
@@ -322,11 +321,12 @@ void RecordsChart::paintEvent(QPaintEvent *)
     }
     paintAxis(painter, l);
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = columnRect(m_current).adjusted(0, -2, 0, 0);
-        focus.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // The column the keys are on, framed in the highlight colour.
+        const int pen = std::max(2, metrics.height() / 8);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), pen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            columnRect(m_current).adjusted(pen / 2, pen / 2, -pen / 2 - 1, -pen / 2 - 1));
     }
 }
 
