@@ -10,9 +10,9 @@ RecordFigures RecordFigures::of(const std::vector<GameRecord> &records)
     return figures;
 }
 
-void RecordFigures::add(const GameRecord &record)
+void RecordFigures::add(const GameRecord::Counts &record)
 {
-    if (!record.finished()) {
+    if (record.outcome == Outcome::GivenUp) {
         ++givenUp;
         return;
     }
@@ -20,8 +20,34 @@ void RecordFigures::add(const GameRecord &record)
     ++finished;
     totalMatches += record.matches;
     atOrUnder += record.matches <= record.bestCount;
-    ++playerGames[record.matches];
-    ++programGames[record.bestCount];
+    if (m_player.size() <= std::size_t(record.matches))
+        m_player.resize(std::size_t(record.matches) + 1);
+    ++m_player[std::size_t(record.matches)];
+    ++m_program[std::size_t(record.bestCount)];
+}
+
+namespace {
+
+template<class Counts> std::map<int, int> mapOf(const Counts &counts)
+{
+    std::map<int, int> map;
+    for (std::size_t n = 0; n < counts.size(); ++n) {
+        if (counts[n] > 0)
+            map.emplace_hint(map.end(), int(n), counts[n]);
+    }
+    return map;
+}
+
+} // namespace
+
+std::map<int, int> RecordFigures::playerGames() const
+{
+    return mapOf(m_player);
+}
+
+std::map<int, int> RecordFigures::programGames() const
+{
+    return mapOf(m_program);
 }
 
 long long RecordFigures::averageTenths() const
@@ -30,30 +56,4 @@ long long RecordFigures::averageTenths() const
         return 0;
     // In whole numbers: no locale and no binary fraction.
     return (20 * totalMatches + finished) / (2LL * finished);
-}
-
-std::string RecordFigures::average() const
-{
-    const long long tenths = averageTenths();
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
-std::string RecordFigures::text() const
-{
-    std::string text = "Games finished: " + std::to_string(finished) + "\n";
-    if (finished > 0) {
-        text += "Best: " + std::to_string(best) + " matches\n";
-        text += "Average: " + average() + " matches\n";
-        text += "At or under the program's count: " + std::to_string(atOrUnder) + " of "
-            + std::to_string(finished) + "\n";
-    }
-    text += "Given up: " + std::to_string(givenUp) + "\n";
-    return text;
-}
-
-std::string RecordFigures::gameLine(const GameRecord &last) const
-{
-    return "Game " + std::to_string(finished) + ": " + std::to_string(last.matches)
-        + " matches, the program needed " + std::to_string(last.bestCount) + ". Best "
-        + std::to_string(best) + ", average " + average() + ".";
 }

@@ -2,15 +2,18 @@
 
 #include "GameRecord.h"
 
+#include <array>
 #include <map>
-#include <string>
 #include <vector>
 
-// What the records add up to. Every figure but givenUp is over the finished
-// games: best is their fewest matches (0 while there are none), atOrUnder
-// counts those that took no more matches than the program, playerGames maps a
-// number of matches to how many games took it, and programGames the program's
-// counts for the orders of the same games.
+// What the records add up to, kept as they run: add() takes one more game.
+// Every figure but givenUp is over the finished games: best is their fewest
+// matches (0 while there are none), atOrUnder counts those that took no more
+// matches than the program, playerGames() maps a number of matches to how
+// many games took it, and programGames() the program's counts for the orders
+// of the same games. Those counts are kept by number, a slot for each number
+// a record can hold, so that adding a game costs the same however many came
+// before it, and the figures never take more room than that.
 struct RecordFigures
 {
     int finished = 0;
@@ -18,19 +21,18 @@ struct RecordFigures
     int best = 0;
     long long totalMatches = 0;
     int atOrUnder = 0;
-    std::map<int, int> playerGames;
-    std::map<int, int> programGames;
 
     static RecordFigures of(const std::vector<GameRecord> &records);
-    void add(const GameRecord &record);
+    void add(const GameRecord &record) { add(record.counts()); }
+    void add(const GameRecord::Counts &record);
 
-    // The mean matches of a finished game in tenths, rounded half up: 162.
+    std::map<int, int> playerGames() const;
+    std::map<int, int> programGames() const;
+    // The mean matches of a finished game in tenths, rounded half up: 162
+    // for 16.2; the window writes it in the user's language.
     long long averageTenths() const;
-    // The same to one decimal: "16.2".
-    std::string average() const;
-    // The figures as `quillory --statistics` prints them, a line each.
-    std::string text() const;
-    // What the status bar says once `last`, the latest finished game, is in
-    // the figures: "Game 12: 15 matches, the program needed 16. Best 13, average 16.2."
-    std::string gameLine(const GameRecord &last) const;
+
+private:
+    std::vector<int> m_player; // by matches, as long as the longest game needs
+    std::array<int, GameRecord::MostProgramCount + 1> m_program {};
 };

@@ -1,7 +1,9 @@
 // The program's command line, run as a user runs it: the built program in an
 // environment with no display, unless a case names one.
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -9,6 +11,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestCommandLine : public QObject
 {
@@ -119,57 +124,142 @@ void TestCommandLine::answers()
 void TestCommandLine::statistics_data()
 {
     QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QString>("setup"); // what else the data folder holds
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("err"); // a pattern, %1 the data folder
     const QByteArray header = "# time\tmatches\tprogram\toutcome\n";
-    QTest::newRow("no file") << QByteArray() << "Games finished: 0\nGiven up: 0\n"
-                             << "";
+    const QString none = QStringLiteral("Games finished: 0\nGiven up: 0\n");
+    QTest::newRow("no file") << QByteArray() << "" << 0 << none << "";
     QTest::newRow("one") << header + "2026-05-01T10:20:00Z\t15\t16\tminimum\n"
+                         << "" << 0
                          << "Games finished: 1\n"
                             "Best: 15 matches\n"
                             "Average: 15.0 matches\n"
                             "At or under the program's count: 1 of 1\n"
                             "Given up: 0\n"
                          << "";
-    QTest::newRow("many") << header
-            + "2026-05-01T10:20:00Z\t14\t15\tminimum\n"
-              "2026-05-01T10:30:00Z\t16\t15\tunder-goal\n"
-              "2026-05-01T10:35:00Z\t4\t13\tgiven-up\n"
-              "2026-05-01T10:40:00Z\t17\t17\tminimum\n"
-                          << "Games finished: 3\n"
-                             "Best: 14 matches\n"
-                             "Average: 15.7 matches\n"
-                             "At or under the program's count: 2 of 3\n"
-                             "Given up: 1\n"
-                          << "";
-    QTest::newRow("damaged") << header + "garbage\n2026-05-01T10:35:00Z\t4\t13\tgiven-up\n"
-                             << "Games finished: 0\nGiven up: 1\n"
-                             << "quillory: 1 damaged line of games.tsv set aside in "
-                                "games.tsv.damaged.\n";
+    const QString many = QStringLiteral("Games finished: 3\n"
+                                        "Best: 14 matches\n"
+                                        "Average: 15.7 matches\n"
+                                        "At or under the program's count: 2 of 3\n"
+                                        "Given up: 1\n");
+    const QByteArray lines = "2026-05-01T10:20:00Z\t14\t15\tminimum\n"
+                             "2026-05-01T10:30:00.123456Z\t16\t15\tunder-goal\n"
+                             "2026-05-01T10:35:00Z\t4\t13\tgiven-up\n"
+                             "2026-05-01T10:40:00Z\t17\t17\tminimum\n";
+    QTest::newRow("many") << header + lines << "" << 0 << many << "";
+    QByteArray crlf = "\xEF\xBB\xBF" + header + lines;
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("CRLF and a byte order mark") << crlf << "" << 0 << many << "";
+    // A query reads only: damaged lines are counted and told, and stay.
+    QTest::newRow("damaged")
+        << header + "garbage\n2026-05-01T10:35:00Z\t4\t13\tgiven-up\nx"
+        << "" << 0 << "Games finished: 0\nGiven up: 1\n"
+        << "quillory: 2 damaged lines of games\\.tsv left out of the figures\\.\n";
+    QTest::newRow("one damaged")
+        << header + "garbage\n"
+        << "" << 0 << none
+        << "quillory: 1 damaged line of games\\.tsv left out of the figures\\.\n";
+    QTest::newRow("a link to another file")
+        << QByteArray() << "link" << 0 << none
+        << "quillory: 2 damaged lines of games\\.tsv left out of the figures\\.\n";
+    // Whatever keeps the records from being read: one line, status 1.
+    QTest::newRow("a file where the folder should be") << QByteArray() << "file" << 1 << ""
+                                                       << "quillory: %1/quillory is not a folder\n";
+    QTest::newRow("a folder where the file should be")
+        << QByteArray() << "folder" << 1 << ""
+        << "quillory: %1/quillory/games\\.tsv is not a plain file\n";
+    QTest::newRow("a FIFO where the file should be")
+        << QByteArray() << "fifo" << 1 << ""
+        << "quillory: %1/quillory/games\\.tsv is not a plain file\n";
+    QTest::newRow("no permission")
+        << header << "unreadable" << 1 << ""
+        << "quillory: cannot read %1/quillory/games\\.tsv: Permission denied\n";
 }
 
 void TestCommandLine::statistics()
 {
     // Printed and done with no display, from the records in XDG_DATA_HOME.
     QFETCH(QByteArray, records);
+    QFETCH(QString, setup);
+    QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    const QString folder = home.filePath(QStringLiteral("quillory"));
+    const QString path = folder + QStringLiteral("/games.tsv");
+    if (setup == QLatin1String("file")) {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+    }
     if (!records.isEmpty()) {
-        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("quillory")));
-        QFile file(home.filePath(QStringLiteral("quillory/games.tsv")));
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(records);
     }
+    const QString other = home.filePath(QStringLiteral("notes.txt"));
+    if (setup == QLatin1String("link")) {
+        QFile notes(other);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("shopping\nlist\n");
+        notes.close();
+        QVERIFY(QFile::link(other, path));
+    } else if (setup == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (setup == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (setup == QLatin1String("unreadable")) {
+        QVERIFY(QFile::setPermissions(folder, {}));
+    }
+    const auto snapshot = [&] {
+        QStringList files;
+        QDirIterator it(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            // Plain files by their contents too; nothing else is opened.
+            struct stat info
+            { };
+            QByteArray bytes;
+            if (::lstat(QFile::encodeName(name).constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+                QFile file(name);
+                if (file.open(QIODevice::ReadOnly))
+                    bytes = file.readAll();
+            }
+            files << name + u' ' + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch())
+                    + u' ' + QString::fromLatin1(bytes.toHex());
+        }
+        files.sort();
+        return files;
+    };
+    const QStringList before = snapshot();
     QProcess program;
+    if (setup == QLatin1String("unreadable") && ::geteuid() == 0) {
+        // The superuser reads anything: the query runs as nobody.
+        program.setChildProcessModifier([] {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(99);
+        });
+    }
     start(program, {QStringLiteral("--statistics")},
         {QStringLiteral("XDG_DATA_HOME=") + home.path()});
     QVERIFY(program.waitForFinished(10000));
-    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), err);
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(
+                                    err.arg(QRegularExpression::escape(home.path()))))
+                 .match(stdErr)
+                 .hasMatch(),
+        qPrintable(stdErr));
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), out);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.exitCode(), status);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // It wrote nothing: no lock, no repair, the file a link leads to untouched.
+    QCOMPARE(snapshot(), before);
 }
 
 void TestCommandLine::opensTheWindow_data()

@@ -369,7 +369,8 @@ void TestFormAccessibility::announcedWhereverTheFocusIs()
         click(PlayerGrid2(f), second);
     }
     QTRY_VERIFY(closer.seen);
-    QCOMPARE(announced.size(), 8);
+    // The status line comes once the records have kept the game.
+    QTRY_COMPARE(announced.size(), 8);
     QCOMPARE(announced[6], QStringLiteral("Match 7: Player G over Player H. Matches played: 7"));
     QCOMPARE(announced.last(), f.findChild<QLabel *>(QStringLiteral("CreditPanel"))->text());
     QVERIFY2(QRegularExpression(QStringLiteral("^Game \\d+: 7 matches, "))

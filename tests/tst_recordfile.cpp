@@ -1,54 +1,111 @@
+// Writing the records file: appends, repairs and resets on real files in a
+// temporary folder, with real processes killed while they write, a real full
+// disk, and a preloaded shim (syscall_shim) where only a failing disk shows.
+#include "FileLock.h"
 #include "GameRecord.h"
+#include "PermissionsObeyed.h"
 #include "RecordFile.h"
+#include "RecordFiles.h"
+#include "RecordReader.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QByteArray Header
-    = QByteArray(GameRecord::Header.data(), qsizetype(GameRecord::Header.size()));
-const QByteArray Good1 = "2026-05-01T10:20:00Z\t15\t16\tminimum";
-const QByteArray Good2 = "2026-05-02T08:00:00Z\t3\t14\tgiven-up";
-
-QByteArray contents(const QString &path)
+// Writes a file from a child process, where QTest's checks do not run.
+bool put(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-void write(const QString &path, const QByteArray &bytes)
+void print(const QString &text)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    std::fputs(qPrintable(text + u'\n'), stdout);
+    std::fflush(stdout);
 }
 
-// The writer the tests start as a separate process: appends `count` records
-// (or without end for -1) whose match count names the writer.
-int appendLoop(const QString &folder, int writer, int count)
+// The processes the tests start: the program's own calls, one per mode.
+int child(const QStringList &args)
 {
+    const QString mode = args.value(0);
+    const QString folder = args.value(1);
     const RecordFile file(folder);
-    const GameRecord record {"2026-05-01T10:20:00Z", writer, 14, Outcome::GivenUp};
-    for (int i = 0; count < 0 || i < count; ++i) {
-        if (!file.append(record).isEmpty())
-            return 1;
+    if (mode == QLatin1String("append")) {
+        // `count` records (without end for -1) whose match count names the writer.
+        for (int i = 0, count = args.value(3).toInt(); count < 0 || i < count; ++i) {
+            GameRecord record = givenUp(args.value(2).toInt());
+            if (!file.append(record).isEmpty())
+                return 1;
+        }
+        return 0;
     }
-    return 0;
+    if (mode == QLatin1String("once")) {
+        GameRecord record = givenUp(3);
+        print(file.append(record));
+        return 0;
+    }
+    if (mode == QLatin1String("repair")) {
+        print(file.setAside().error);
+        return 0;
+    }
+    if (mode == QLatin1String("repairs")) {
+        // Round after round: a file with one damaged line, named by its round, repaired.
+        for (int round = 0;; ++round) {
+            const QByteArray damaged = "damaged " + QByteArray::number(round) + '\n';
+            if (!put(file.path() + ".new", RecordHeader + '\n' + Finished1 + '\n' + damaged)
+                || ::rename(QFile::encodeName(file.path() + ".new").constData(),
+                       QFile::encodeName(file.path()).constData())
+                    != 0)
+                return 1;
+            if (!file.setAside().error.isEmpty())
+                return 1;
+        }
+    }
+    if (mode == QLatin1String("hold")) {
+        const FileLock lock(file.lockPath(), 0);
+        print(lock.locked() ? QStringLiteral("locked") : lock.error());
+        ::pause();
+        return 0;
+    }
+    if (mode == QLatin1String("full")) {
+        // On a disk of its own, 64 KiB, full: a record, then a repair.
+        if (::mount("none", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+            return 77;
+        // A file that fills its last block: the next line needs one more.
+        QByteArray records = RecordHeader + '\n' + Finished1 + "\ngarbage\n";
+        records += QByteArray(4096 - records.size(), '\n');
+        if (!put(file.path(), records))
+            return 1;
+        QFile filler(folder + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return 1;
+        for (const QByteArray block(4096, 'x'); filler.write(block) == block.size();) { }
+        filler.close();
+        GameRecord record = givenUp(3);
+        print(file.append(record));
+        print(file.setAside().error);
+        return 0;
+    }
+    return 2;
 }
 
 } // namespace
@@ -63,16 +120,29 @@ public:
 private slots:
     void init();
     void readBack();
-    void twoWritersKeepAll();
+    void twoWritersKeepAllApart();
+    void stampedAfterTheLastRecord();
     void killedWriterLeavesWholeLines();
-    void damagedFiles_data();
-    void damagedFiles();
+    void appendAfterAnyEnding_data();
+    void appendAfterAnyEnding();
+    void setAside_data();
+    void setAside();
+    void setAsideKeepsALink();
+    void setAsideOnce();
+    void killedRepairSetsAsideOnce();
     void unwritable_data();
     void unwritable();
+    void fullDisk();
+    void failedSync();
+    void foldersSynced();
+    void writeOnlyFile();
+    void defaultFolder_data();
+    void defaultFolder();
     void moveAside();
 
 private:
-    QProcess *writer(int id, int count);
+    QProcess *start(const QStringList &args, const QStringList &env = {});
+    QString runOnce(const QString &mode, const QStringList &env = {});
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
@@ -85,54 +155,101 @@ void TestRecordFile::init()
     m_folder = m_dir->filePath(QStringLiteral("quillory"));
 }
 
-QProcess *TestRecordFile::writer(int id, int count)
+QProcess *TestRecordFile::start(const QStringList &args, const QStringList &env)
 {
     auto *process = new QProcess(this);
-    process->start(
-        self, {QStringLiteral("append"), m_folder, QString::number(id), QString::number(count)});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : env)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    process->setProcessEnvironment(environment);
+    process->start(self, args);
     return process;
+}
+
+// Runs one call in a child process with the shim preloaded; returns what it printed.
+QString TestRecordFile::runOnce(const QString &mode, const QStringList &env)
+{
+    QProcess *p = start({mode, m_folder},
+        env
+            + QStringList {QStringLiteral("LD_PRELOAD=" QUILLORY_SHIM),
+                QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")});
+    if (!p->waitForFinished(30000) || p->exitCode() != 0)
+        return QStringLiteral("child failed: ") + QString::fromLocal8Bit(p->readAllStandardError());
+    return QString::fromLocal8Bit(p->readAllStandardOutput()).trimmed();
 }
 
 void TestRecordFile::readBack()
 {
     const RecordFile file(m_folder);
-    QCOMPARE(file.read().records.size(), std::size_t(0)); // no file yet
-    const GameRecord played {"2026-05-01T10:20:00Z", 15, 16, Outcome::Minimum};
-    const GameRecord givenUp {"2026-05-01T10:25:00Z", 3, 14, Outcome::GivenUp};
+    GameRecord played {{}, 15, 16, Outcome::Minimum};
+    GameRecord gaveUp = givenUp(3);
     QCOMPARE(file.append(played), QString());
-    QCOMPARE(file.append(givenUp), QString());
+    QCOMPARE(file.append(gaveUp), QString());
+    // Stamped to the microsecond as they were written.
+    for (const GameRecord *record : {&played, &gaveUp}) {
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{6}Z$)"))
+                     .match(QString::fromStdString(record->time))
+                     .hasMatch(),
+            record->time.c_str());
+        const auto micros = GameRecord::timeValue(record->time);
+        QVERIFY(micros);
+        QVERIFY(qAbs(*micros / 1000000 - QDateTime::currentSecsSinceEpoch()) < 60);
+    }
     QCOMPARE(contents(file.path()),
-        Header + '\n' + played.line().c_str() + '\n' + givenUp.line().c_str() + '\n');
-    const RecordFile::Contents read = file.read();
-    QCOMPARE(read.records, (std::vector<GameRecord> {played, givenUp}));
-    QCOMPARE(read.damaged, 0);
-    QCOMPARE(read.error, QString());
+        RecordHeader + '\n' + played.line().c_str() + '\n' + gaveUp.line().c_str() + '\n');
+    RecordReader reader(file.path());
+    QCOMPARE(reader.update(), QString());
+    QCOMPARE(reader.figures().finished, 1);
+    QCOMPARE(reader.figures().givenUp, 1);
+    QCOMPARE(reader.damaged(), 0);
 }
 
-void TestRecordFile::twoWritersKeepAll()
+void TestRecordFile::twoWritersKeepAllApart()
 {
-    QProcess *a = writer(1, 200);
-    QProcess *b = writer(2, 200);
+    QProcess *a
+        = start({QStringLiteral("append"), m_folder, QStringLiteral("1"), QStringLiteral("200")});
+    QProcess *b
+        = start({QStringLiteral("append"), m_folder, QStringLiteral("2"), QStringLiteral("200")});
     for (QProcess *p : {a, b}) {
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(p->exitStatus(), QProcess::NormalExit);
         QCOMPARE(p->exitCode(), 0);
     }
-    const RecordFile::Contents read = RecordFile(m_folder).read();
-    QCOMPARE(read.damaged, 0);
+    const QList<QByteArray> lines = linesOf(RecordFile(m_folder).path());
+    QCOMPARE(lines.size(), 401);
     int byWriter[3] = {};
-    for (const GameRecord &record : read.records)
-        ++byWriter[record.matches];
+    std::int64_t previous = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const auto record = GameRecord::parse(lines[i].toStdString());
+        QVERIFY2(record, lines[i].constData());
+        ++byWriter[record->matches];
+        // Every line its own, games of the same second included: times only grow.
+        const std::int64_t time = GameRecord::timeValue(record->time).value();
+        QVERIFY2(time > previous, lines[i].constData());
+        previous = time;
+    }
     QCOMPARE(byWriter[1], 200);
     QCOMPARE(byWriter[2], 200);
-    QVERIFY(!QFileInfo::exists(RecordFile(m_folder).damagedPath()));
+}
+
+void TestRecordFile::stampedAfterTheLastRecord()
+{
+    // A clock set back: the next record is still later than the last one.
+    const RecordFile file(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    writeFile(file.path(), RecordHeader + '\n' + "2999-12-31T23:59:59.999999Z\t3\t14\tgiven-up\n");
+    GameRecord record = givenUp(4);
+    QCOMPARE(file.append(record), QString());
+    QCOMPARE(record.time, std::string("3000-01-01T00:00:00.000000Z"));
+    QCOMPARE(linesOf(file.path()).last(), QByteArray(record.line().c_str()));
 }
 
 void TestRecordFile::killedWriterLeavesWholeLines()
 {
     const RecordFile file(m_folder);
     for (int round = 0; round < 5; ++round) {
-        QProcess *p = writer(1, -1);
+        QProcess *p = start(
+            {QStringLiteral("append"), m_folder, QStringLiteral("1"), QStringLiteral("-1")});
         QVERIFY(p->waitForStarted());
         // Until it has written some, at a different moment each round.
         const qint64 least = 2000 + round * 3000;
@@ -142,72 +259,177 @@ void TestRecordFile::killedWriterLeavesWholeLines()
         QCOMPARE(p->exitStatus(), QProcess::CrashExit);
 
         const QList<QByteArray> lines = contents(file.path()).split('\n');
-        QCOMPARE(lines.first(), Header);
+        QCOMPARE(lines.first(), RecordHeader);
         QCOMPARE(lines.last(), QByteArray()); // the file ends with a whole line
         for (qsizetype i = 1; i + 1 < lines.size(); ++i)
             QVERIFY2(GameRecord::parse(lines[i].toStdString()), lines[i].constData());
         // The killed writer holds no lock: the next record goes in.
-        QCOMPARE(
-            file.append(GameRecord {"2026-05-01T10:20:00Z", 2, 14, Outcome::GivenUp}), QString());
-        const RecordFile::Contents read = file.read();
-        QCOMPARE(read.damaged, 0);
-        QCOMPARE(read.records.size(), std::size_t(lines.size() - 1));
+        GameRecord next = givenUp(2);
+        QCOMPARE(file.append(next), QString());
+        RecordReader reader(file.path());
+        QCOMPARE(reader.update(), QString());
+        QCOMPARE(reader.damaged(), 0);
+        QCOMPARE(reader.figures().givenUp, int(lines.size() - 1));
     }
 }
 
-void TestRecordFile::damagedFiles_data()
+void TestRecordFile::appendAfterAnyEnding_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("records"); // after the append
+    QTest::addColumn<int>("damaged");
+    const QByteArray h = RecordHeader + '\n';
+    QTest::newRow("no file") << QByteArray() << 1 << 0;
+    QTest::newRow("an empty file") << QByteArray("") << 1 << 0;
+    QTest::newRow("a whole line") << h + Finished1 + '\n' << 2 << 0;
+    // A crash or power cut mid-write, or an editor that ends no line.
+    QTest::newRow("a torn line") << h + Finished1 + "\n2026-05-03T09:1" << 2 << 1;
+    QTest::newRow("a record without its newline") << h + Finished1 << 2 << 0;
+    QTest::newRow("CRLF") << RecordHeader + "\r\n" + Finished1 + "\r\n" << 2 << 0;
+}
+
+void TestRecordFile::appendAfterAnyEnding()
+{
+    // A record always begins on a line of its own, with no read before it.
+    QFETCH(QByteArray, before);
+    QFETCH(int, records);
+    QFETCH(int, damaged);
+    const RecordFile file(m_folder);
+    if (QTest::currentDataTag() != QLatin1String("no file")) {
+        QVERIFY(QDir().mkpath(m_folder));
+        writeFile(file.path(), before);
+    }
+    GameRecord record = givenUp(3);
+    QCOMPARE(file.append(record), QString());
+    QVERIFY(contents(file.path()).endsWith('\n' + QByteArray(record.line().c_str()) + '\n'));
+    QVERIFY(contents(file.path()).startsWith(before));
+    RecordReader reader(file.path());
+    QCOMPARE(reader.update(), QString());
+    QCOMPARE(reader.figures().finished + reader.figures().givenUp, records);
+    QCOMPARE(reader.damaged(), damaged);
+}
+
+void TestRecordFile::setAside_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<QByteArray>("setAside");
-    QTest::addColumn<int>("good");
-    const QByteArray h = Header + '\n';
-    const QByteArray g1 = Good1 + '\n';
-    const QByteArray g2 = Good2 + '\n';
-    QTest::newRow("sound") << h + g1 + g2 << h + g1 + g2 << QByteArray() << 2;
-    QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray() << 0;
-    QTest::newRow("header only") << h << h << QByteArray() << 0;
-    QTest::newRow("garbage") << h + g1 + "garbage \x01\xff\n" + g2 << h + g1 + g2
-                             << QByteArray("garbage \x01\xff\n") << 2;
-    QTest::newRow("torn last line")
-        << h + g1 + g2 + "2026-05-03T09:1" << h + g1 + g2 << QByteArray("2026-05-03T09:1\n") << 2;
-    QTest::newRow("bad number") << h + g1 + "2026-05-03T09:10:00Z\t1x\t16\tminimum\n" + g2
-                                << h + g1 + g2
-                                << QByteArray("2026-05-03T09:10:00Z\t1x\t16\tminimum\n") << 2;
-    QTest::newRow("impossible count")
-        << h + "2026-05-03T09:10:00Z\t15\t99\tminimum\n" + g1 << h + g1
-        << QByteArray("2026-05-03T09:10:00Z\t15\t99\tminimum\n") << 1;
-    QTest::newRow("missing header") << g1 + g2 << h + g1 + g2 << QByteArray() << 2;
-    QTest::newRow("another first line") << "#\n" + g1 << h + g1 << QByteArray("#\n") << 1;
-    QTest::newRow("no final newline") << h + g1 + Good2 << h + g1 + g2 << QByteArray() << 2;
-    QTest::newRow("nothing good") << QByteArray("x\ny\n") << h << QByteArray("x\ny\n") << 0;
+    const QByteArray h = RecordHeader + '\n';
+    const QByteArray f = Finished1 + '\n';
+    const QByteArray g = GivenUp1 + '\n';
+    QTest::newRow("sound") << h + f + g << h + f + g << QByteArray();
+    QTest::newRow("sound without header or last newline")
+        << f + GivenUp1 << f + GivenUp1 << QByteArray();
+    QTest::newRow("garbage") << h + f + "garbage \x01\xff\n" + g << h + f + g
+                             << QByteArray("garbage \x01\xff\n");
+    QTest::newRow("a torn last line")
+        << h + f + g + "2026-05-03T09:1" << h + f + g << QByteArray("2026-05-03T09:1\n");
+    QTest::newRow("an impossible count") << h + "2026-05-03T09:10:00Z\t15\t99\tminimum\n"
+            + f << h + f << QByteArray("2026-05-03T09:10:00Z\t15\t99\tminimum\n");
+    QTest::newRow("another first line") << "#\n" + f << f << QByteArray("#\n");
+    QTest::newRow("nothing good") << QByteArray("x\ny\n") << QByteArray() << QByteArray("x\ny\n");
+    // Lines are kept as they are: their line ends, a byte order mark, a later version's columns.
+    QTest::newRow("kept as they are")
+        << "\xEF\xBB\xBF" + RecordHeader + "\r\n" + Finished1 + "\tAB\r\nx\n" + g
+        << "\xEF\xBB\xBF" + RecordHeader + "\r\n" + Finished1 + "\tAB\r\n" + g << QByteArray("x\n");
+    const QByteArray longLine(3 << 20, 'x');
+    QTest::newRow("a long line") << h + longLine + '\n' + f << h + f << longLine + '\n';
 }
 
-void TestRecordFile::damagedFiles()
+void TestRecordFile::setAside()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
     QFETCH(QByteArray, setAside);
-    QFETCH(int, good);
     const RecordFile file(m_folder);
     QVERIFY(QDir().mkpath(m_folder));
-    write(file.path(), before);
+    writeFile(file.path(), before);
     // Lines set aside before are kept: the file is appended to.
     const QByteArray earlier = "earlier damage\n";
-    write(file.damagedPath(), earlier);
+    writeFile(file.damagedPath(), earlier);
 
-    const RecordFile::Contents read = file.read();
-    QCOMPARE(int(read.records.size()), good);
-    QCOMPARE(read.damaged, int(setAside.count('\n')));
-    QCOMPARE(read.error, QString());
-    QCOMPARE(contents(file.path()), after);
+    const RecordFile::Repair repair = file.setAside();
+    QCOMPARE(repair.error, QString());
+    QCOMPARE(repair.setAside, int(setAside.count('\n')));
+    QCOMPARE(contents(file.path()), setAside.isEmpty() ? before : after);
     QCOMPARE(contents(file.damagedPath()), earlier + setAside);
-    // Said once: the next read finds nothing damaged and changes nothing.
-    QCOMPARE(file.read().damaged, 0);
-    QCOMPARE(contents(file.path()), after);
-    // A record after a torn line is a line of its own.
-    QCOMPARE(file.append(GameRecord::parse(Good1.toStdString()).value()), QString());
-    QCOMPARE(int(file.read().records.size()), good + 1);
+    // Once: the next repair finds nothing and changes nothing.
+    QCOMPARE(file.setAside().setAside, 0);
+    QCOMPARE(contents(file.damagedPath()), earlier + setAside);
+    QCOMPARE(QDir(m_folder).entryList(QDir::Files).size(), 3); // no copy left behind
+}
+
+void TestRecordFile::setAsideKeepsALink()
+{
+    // Records kept elsewhere through a link: the file it leads to is repaired.
+    const RecordFile file(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    const QString target = m_dir->filePath(QStringLiteral("elsewhere.tsv"));
+    writeFile(target, RecordHeader + '\n' + Finished1 + "\nx\n");
+    QVERIFY(QFile::link(target, file.path()));
+    QCOMPARE(file.setAside().setAside, 1);
+    QVERIFY(QFileInfo(file.path()).isSymLink());
+    QCOMPARE(contents(target), RecordHeader + '\n' + Finished1 + '\n');
+    QCOMPARE(contents(file.damagedPath()), QByteArray("x\n"));
+}
+
+void TestRecordFile::setAsideOnce()
+{
+    const RecordFile file(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    const QByteArray records = RecordHeader + '\n' + Finished1 + "\nx\n";
+    writeFile(file.path(), records);
+    writeFile(file.damagedPath(), "");
+    writeFile(file.lockPath(), "");
+    // The file cannot be rewritten (its folder is read-only), but the damaged
+    // lines' file can be appended to: nothing goes there, however often it is tried.
+    QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const PermissionsObeyed obeyed;
+        for (int i = 0; i < 3; ++i) {
+            const RecordFile::Repair repair = file.setAside();
+            QVERIFY2(repair.error.startsWith(QStringLiteral("cannot rewrite ")),
+                qPrintable(repair.error));
+            QCOMPARE(repair.setAside, 0);
+        }
+    }
+    QVERIFY(
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(contents(file.damagedPath()), QByteArray());
+    QCOMPARE(contents(file.path()), records);
+
+    // A repair stopped after it set the lines aside, before it replaced the
+    // file: the next one does not set them aside again.
+    writeFile(file.damagedPath(), "earlier\nx\n");
+    QCOMPARE(file.setAside().setAside, 1);
+    QCOMPARE(contents(file.damagedPath()), QByteArray("earlier\nx\n"));
+    QCOMPARE(contents(file.path()), RecordHeader + '\n' + Finished1 + '\n');
+}
+
+void TestRecordFile::killedRepairSetsAsideOnce()
+{
+    // Repairs killed at any moment: each damaged line ends up set aside once,
+    // and none is lost.
+    const RecordFile file(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    for (int round = 0; round < 20; ++round) {
+        QProcess *p = start({QStringLiteral("repairs"), m_folder});
+        QVERIFY(p->waitForStarted());
+        QTest::qWait(20 + round * 7);
+        ::kill(pid_t(p->processId()), SIGKILL);
+        QVERIFY(p->waitForFinished());
+        QFile::remove(file.path() + ".new");
+        QCOMPARE(file.setAside().error, QString()); // what the killed one left
+        QHash<QByteArray, int> copies;
+        for (const QByteArray &line : linesOf(file.damagedPath()))
+            ++copies[line];
+        for (auto it = copies.cbegin(); it != copies.cend(); ++it)
+            QVERIFY2(it.value() == 1, it.key().constData());
+        const QList<QByteArray> lines = linesOf(file.path());
+        QCOMPARE(lines, (QList<QByteArray> {RecordHeader, Finished1}));
+        QFile::remove(file.damagedPath());
+        QFile::remove(file.path());
+    }
 }
 
 void TestRecordFile::unwritable_data()
@@ -216,9 +438,17 @@ void TestRecordFile::unwritable_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("a file where the folder should be") << "file"
                                                        << "is not a folder";
-    QTest::newRow("full") << "full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
-    QTest::newRow("read-only folder")
+    QTest::newRow("a read-only folder")
         << "read-only" << QString::fromLocal8Bit(std::strerror(EACCES));
+    QTest::newRow("a FIFO where the file should be") << "fifo"
+                                                     << "is not a plain file";
+    QTest::newRow("a device where the file should be") << "device"
+                                                       << "is not a plain file";
+    QTest::newRow("a folder where the lock should be")
+        << "lock folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+    QTest::newRow("the lock held by another program")
+        << "held"
+        << "the records are locked by another program";
 }
 
 void TestRecordFile::unwritable()
@@ -226,27 +456,154 @@ void TestRecordFile::unwritable()
     QFETCH(QString, blocker);
     QFETCH(QString, reason);
     const RecordFile file(m_folder);
+    QProcess *holder = nullptr;
     if (blocker == QLatin1String("file")) {
-        write(m_folder, "not a folder\n");
-    } else if (blocker == QLatin1String("full")) {
-        QVERIFY(QDir().mkpath(m_folder));
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), file.path()));
+        writeFile(m_folder, "not a folder\n");
     } else {
-        if (::geteuid() == 0)
-            QSKIP("the superuser writes into a read-only folder");
         QVERIFY(QDir().mkpath(m_folder));
-        QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
     }
-    const QString why = file.append(GameRecord::parse(Good1.toStdString()).value());
+    if (blocker == QLatin1String("read-only"))
+        QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
+    else if (blocker == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file.path()).constData(), 0644), 0);
+    else if (blocker == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), file.path()));
+    else if (blocker == QLatin1String("lock folder"))
+        QVERIFY(QDir().mkpath(file.lockPath()));
+    if (blocker == QLatin1String("held")) {
+        holder = start({QStringLiteral("hold"), m_folder});
+        QVERIFY(holder->waitForReadyRead(10000));
+        QCOMPARE(holder->readLine().trimmed(), QByteArray("locked"));
+    }
+    const PermissionsObeyed obeyed;
+    GameRecord record = givenUp(3);
+    const QString why = file.append(record);
     QVERIFY2(why.contains(reason), qPrintable(why));
-    QVERIFY(file.read().records.empty());
+    if (holder) {
+        holder->kill();
+        holder->waitForFinished();
+    }
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    RecordReader reader(file.path());
+    reader.update();
+    QCOMPARE(reader.figures().givenUp, 0);
+}
+
+void TestRecordFile::fullDisk()
+{
+    QVERIFY(QDir().mkpath(m_folder));
+    QProcess p;
+    p.start(
+        QStringLiteral("unshare"), {QStringLiteral("-rm"), self, QStringLiteral("full"), m_folder});
+    QVERIFY(p.waitForFinished(30000));
+    const QByteArray err = p.readAllStandardError();
+    if (p.exitCode() == 77 || err.startsWith("unshare:") || p.error() == QProcess::FailedToStart)
+        QSKIP("no disk of its own to fill here (unshare -rm and a tmpfs)");
+    QVERIFY2(p.exitCode() == 0, err.constData());
+    const QStringList said = QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n');
+    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    // The record, then the repair: each says the system's reason.
+    QVERIFY2(
+        said.value(0).startsWith(QLatin1String("cannot write ")) && said.value(0).contains(noSpace),
+        qPrintable(said.join(u'|')));
+    QVERIFY2(said.value(1).startsWith(QLatin1String("cannot rewrite "))
+            && said.value(1).contains(noSpace),
+        qPrintable(said.join(u'|')));
+}
+
+void TestRecordFile::failedSync()
+{
+    // A game is kept only once its line is on disk: a failed sync undoes it.
+    const RecordFile file(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    writeFile(file.path(), RecordHeader + '\n' + Finished1 + '\n');
+    const QString why
+        = runOnce(QStringLiteral("once"), {QStringLiteral("QUILLORY_SHIM_FAIL=games.tsv")});
+    QVERIFY2(why.startsWith(QLatin1String("cannot write "))
+            && why.contains(QString::fromLocal8Bit(std::strerror(EIO))),
+        qPrintable(why));
+    QCOMPARE(contents(file.path()), RecordHeader + '\n' + Finished1 + '\n');
+    // A repair whose copy cannot be synced changes nothing.
+    writeFile(file.path(), RecordHeader + "\nx\n");
+    const QString repair
+        = runOnce(QStringLiteral("repair"), {QStringLiteral("QUILLORY_SHIM_FAIL=games.tsv")});
+    QVERIFY2(repair.startsWith(QLatin1String("cannot rewrite ")), qPrintable(repair));
+    QCOMPARE(contents(file.path()), RecordHeader + "\nx\n");
+    QVERIFY(!QFileInfo::exists(file.damagedPath()) || contents(file.damagedPath()).isEmpty());
+}
+
+void TestRecordFile::foldersSynced()
+{
+    // The file's data, and its folder once it is created there or renamed into it.
+    const RecordFile file(m_folder);
+    const QString log = m_dir->filePath(QStringLiteral("syncs"));
+    const QString logging = QStringLiteral("QUILLORY_SHIM_LOG=") + log;
+    QCOMPARE(runOnce(QStringLiteral("once"), {logging}), QString());
+    const QString real = QFileInfo(m_folder).canonicalFilePath();
+    QStringList synced = QString::fromLocal8Bit(contents(log)).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(synced.contains(QStringLiteral("fdatasync ") + real + QStringLiteral("/games.tsv")),
+        qPrintable(synced.join(u'|')));
+    QVERIFY2(synced.contains(QStringLiteral("fsync ") + real), qPrintable(synced.join(u'|')));
+
+    QVERIFY(QFile::remove(log));
+    writeFile(file.path(), RecordHeader + "\nx\n");
+    QCOMPARE(runOnce(QStringLiteral("repair"), {logging}), QString());
+    synced = QString::fromLocal8Bit(contents(log)).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(synced.contains(QStringLiteral("fsync ") + real), qPrintable(synced.join(u'|')));
+    QVERIFY2(
+        synced.contains(QStringLiteral("fdatasync ") + real + QStringLiteral("/games.tsv.damaged")),
+        qPrintable(synced.join(u'|')));
+}
+
+void TestRecordFile::writeOnlyFile()
+{
+    // A file that can be written but not read takes the game; only reading it fails.
+    const RecordFile file(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    writeFile(file.path(), RecordHeader + '\n' + Finished1);
+    QVERIFY(QFile::setPermissions(file.path(), QFile::WriteOwner));
+    {
+        const PermissionsObeyed obeyed;
+        GameRecord record = givenUp(3);
+        QCOMPARE(file.append(record), QString());
+        RecordReader reader(file.path());
+        const QString why = reader.update();
+        QVERIFY2(why.contains(QString::fromLocal8Bit(std::strerror(EACCES))), qPrintable(why));
+    }
+    QVERIFY(QFile::setPermissions(file.path(), QFile::ReadOwner | QFile::WriteOwner));
+    RecordReader reader(file.path());
+    QCOMPARE(reader.update(), QString());
+    QCOMPARE(reader.figures().finished, 1);
+    QCOMPARE(reader.figures().givenUp, 1);
+    QCOMPARE(reader.damaged(), 0);
+}
+
+void TestRecordFile::defaultFolder_data()
+{
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QString>("folder");
+    const QString home = QDir::homePath() + QStringLiteral("/.local/share/quillory");
+    QTest::newRow("absolute") << QByteArray("/srv/data/") << "/srv/data/quillory";
+    QTest::newRow("relative, ignored") << QByteArray("data") << home;
+    QTest::newRow("relative with a dot, ignored") << QByteArray("./data") << home;
+    QTest::newRow("empty") << QByteArray("") << home;
+}
+
+void TestRecordFile::defaultFolder()
+{
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QString, folder);
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dataHome);
+    const QString found = RecordFile::defaultFolder();
+    qputenv("XDG_DATA_HOME", saved);
+    QCOMPARE(found, folder);
 }
 
 void TestRecordFile::moveAside()
 {
     const RecordFile file(m_folder);
-    const GameRecord played = GameRecord::parse(Good1.toStdString()).value();
+    GameRecord played = givenUp(3);
     QCOMPARE(file.append(played), QString());
     const QByteArray before = contents(file.path());
     QStringList moved;
@@ -259,18 +616,26 @@ void TestRecordFile::moveAside()
                      .match(QFileInfo(to).fileName())
                      .hasMatch(),
             qPrintable(to));
-        QCOMPARE(contents(to), before);
         moved << to;
-        QVERIFY(file.read().records.empty());
+        RecordReader reader(file.path());
+        QCOMPARE(reader.update(), QString());
+        QCOMPARE(reader.figures().givenUp, 0);
         QCOMPARE(file.append(played), QString());
     }
+    QCOMPARE(contents(moved[0]), before);
     QVERIFY(moved[0] != moved[1]); // a second reset keeps the first file
 }
 
 int main(int argc, char *argv[])
 {
-    if (argc == 5 && std::strcmp(argv[1], "append") == 0)
-        return appendLoop(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QStringList modes {QStringLiteral("append"), QStringLiteral("once"),
+        QStringLiteral("repair"), QStringLiteral("repairs"), QStringLiteral("hold"),
+        QStringLiteral("full")};
+    if (!args.isEmpty() && modes.contains(args.first()))
+        return child(args);
     QCoreApplication app(argc, argv);
     TestRecordFile test;
     test.self = QCoreApplication::applicationFilePath();

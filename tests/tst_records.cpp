@@ -2,11 +2,14 @@
 #include "GameRecord.h"
 #include "Puzzle.h"
 #include "RecordFigures.h"
+#include "RecordLine.h"
 
 #include <QTest>
 
 #include <string>
 #include <vector>
+
+Q_DECLARE_METATYPE(RecordLine::Kind)
 
 namespace {
 
@@ -33,15 +36,20 @@ private slots:
     void figures();
     void average_data();
     void average();
-    void text_data();
-    void text();
+    void times_data();
+    void times();
+    void lineKinds_data();
+    void lineKinds();
     void puzzleEndsGames();
 };
 
 void TestRecords::lineRoundTrip()
 {
+    GameRecord later = finished(15, 16);
+    later.time = "2026-05-01T10:20:00.123456Z";
+    later.extra = "\tHGFEDCBA\t\tx";
     for (const GameRecord &record : {finished(12, 12), finished(15, 16), finished(16, 15),
-             finished(21, 17), game(3, 14, Outcome::GivenUp)}) {
+             finished(21, 17), game(3, 14, Outcome::GivenUp), later}) {
         const std::string line = record.line();
         QCOMPARE(GameRecord::parse(line), std::optional<GameRecord>(record));
     }
@@ -64,17 +72,38 @@ void TestRecords::parse_data()
     QTest::newRow("garbage") << "hello world" << false;
     QTest::newRow("torn") << t + "\t15\t1" << false;
     QTest::newRow("three fields") << t + "\t15\t16" << false;
-    QTest::newRow("five fields") << t + "\t15\t16\tminimum\tx" << false;
+    // A later version's columns after the four: kept, not read.
+    QTest::newRow("five fields") << t + "\t15\t16\tminimum\tx" << true;
+    QTest::newRow("an empty fifth field") << t + "\t15\t16\tminimum\t" << true;
     QTest::newRow("spaces for tabs") << t + " 15 16 minimum" << false;
+    QTest::newRow("a microsecond") << "2026-05-01T10:20:00.000001Z\t15\t16\tminimum" << true;
+    QTest::newRow("a tenth") << "2026-05-01T10:20:00.5Z\t15\t16\tminimum" << true;
+    QTest::newRow("nine places") << "2026-05-01T10:20:00.123456789Z\t15\t16\tminimum" << true;
+    QTest::newRow("ten places") << "2026-05-01T10:20:00.1234567890Z\t15\t16\tminimum" << false;
+    QTest::newRow("a point and no places") << "2026-05-01T10:20:00.Z\t15\t16\tminimum" << false;
+    QTest::newRow("a comma for the point") << "2026-05-01T10:20:00,5Z\t15\t16\tminimum" << false;
     QTest::newRow("no zone") << "2026-05-01T10:20:00\t15\t16\tminimum" << false;
+    QTest::newRow("no zone after a fraction") << "2026-05-01T10:20:00.5\t15\t16\tminimum" << false;
+    QTest::newRow("slashes for dashes") << "2026/05/01T10:20:00Z\t15\t16\tminimum" << false;
+    QTest::newRow("a space for the T") << "2026-05-01 10:20:00Z\t15\t16\tminimum" << false;
     QTest::newRow("month 13") << "2026-13-01T10:20:00Z\t15\t16\tminimum" << false;
+    QTest::newRow("day 32") << "2026-05-32T10:20:00Z\t15\t16\tminimum" << false;
     QTest::newRow("hour 24") << "2026-05-01T24:20:00Z\t15\t16\tminimum" << false;
     QTest::newRow("letters in the time") << "2026-0a-01T10:20:00Z\t15\t16\tminimum" << false;
     QTest::newRow("not a number") << t + "\tfifteen\t16\tminimum" << false;
     QTest::newRow("trailing letter") << t + "\t15x\t16\tminimum" << false;
     QTest::newRow("negative") << t + "\t-5\t16\tminimum" << false;
+    QTest::newRow("a plus sign") << t + "\t+5\t16\tgiven-up" << false;
     QTest::newRow("no matches") << t + "\t0\t16\tminimum" << false;
+    // No game holds more than 9,999 matches, however long a player plays.
+    QTest::newRow("the most a game holds") << t + "\t9999\t16\tover-goal" << true;
+    QTest::newRow("more than a game holds") << t + "\t10000\t16\tover-goal" << false;
+    QTest::newRow("a ten-digit match count") << t + "\t1000000000\t16\tgiven-up" << false;
+    QTest::newRow("999,999,999 matches") << t + "\t999999999\t16\tover-goal" << false;
     QTest::newRow("too big for an int") << t + "\t99999999999\t16\tminimum" << false;
+    // Eight players are ranked in seven matches at the very least.
+    QTest::newRow("finished in seven") << t + "\t7\t12\tminimum" << true;
+    QTest::newRow("finished in six") << t + "\t6\t12\tminimum" << false;
     QTest::newRow("program below 12") << t + "\t11\t11\tminimum" << false;
     QTest::newRow("program above 17") << t + "\t18\t18\tminimum" << false;
     QTest::newRow("unknown outcome") << t + "\t15\t16\twon" << false;
@@ -98,67 +127,98 @@ void TestRecords::figures()
     QCOMPARE(f.givenUp, 1);
     QCOMPARE(f.best, 14);
     QCOMPARE(f.atOrUnder, 2);
-    QCOMPARE(f.average(), std::string("15.5"));
-    QCOMPARE(f.playerGames, (std::map<int, int> {{14, 1}, {15, 2}, {18, 1}}));
-    QCOMPARE(f.programGames, (std::map<int, int> {{13, 1}, {14, 1}, {15, 1}, {16, 1}}));
-    QCOMPARE(f.gameLine(finished(15, 13)),
-        std::string("Game 4: 15 matches, the program needed 13. Best 14, average 15.5."));
+    QCOMPARE(f.averageTenths(), 155);
+    QCOMPARE(f.playerGames(), (std::map<int, int> {{14, 1}, {15, 2}, {18, 1}}));
+    QCOMPARE(f.programGames(), (std::map<int, int> {{13, 1}, {14, 1}, {15, 1}, {16, 1}}));
 }
 
 void TestRecords::average_data()
 {
     QTest::addColumn<std::vector<int>>("matches");
-    QTest::addColumn<QString>("average");
-    QTest::newRow("none") << std::vector<int> {} << "0.0";
-    QTest::newRow("one") << std::vector<int> {13} << "13.0";
-    QTest::newRow("thirds down") << std::vector<int> {15, 16, 16} << "15.7";
-    QTest::newRow("thirds up") << std::vector<int> {15, 15, 16} << "15.3";
+    QTest::addColumn<long long>("tenths");
+    QTest::newRow("none") << std::vector<int> {} << 0LL;
+    QTest::newRow("one") << std::vector<int> {13} << 130LL;
+    QTest::newRow("thirds down") << std::vector<int> {15, 16, 16} << 157LL;
+    QTest::newRow("thirds up") << std::vector<int> {15, 15, 16} << 153LL;
     QTest::newRow("half up") << std::vector<int> {15, 15, 15, 16, 16, 16, 16, 16, 16, 16, 16, 16,
         16, 16, 16, 16, 16, 16, 16, 16}
-                             << "15.9"; // 317 / 20 = 15.85
-    QTest::newRow("large") << std::vector<int>(100000, 21) << "21.0";
+                             << 159LL; // 317 / 20 = 15.85
+    QTest::newRow("large") << std::vector<int>(100000, 21) << 210LL;
+    QTest::newRow("the longest games")
+        << std::vector<int>(100000, GameRecord::MostMatches) << 99990LL;
 }
 
 void TestRecords::average()
 {
     QFETCH(std::vector<int>, matches);
-    QFETCH(QString, average);
+    QFETCH(long long, tenths);
     RecordFigures f;
     for (int m : matches)
         f.add(finished(m, 16));
-    QCOMPARE(QString::fromStdString(f.average()), average);
+    QCOMPARE(f.averageTenths(), tenths);
 }
 
-void TestRecords::text_data()
+void TestRecords::times_data()
 {
-    QTest::addColumn<std::vector<GameRecord>>("records");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("none") << std::vector<GameRecord> {}
-                          << "Games finished: 0\n"
-                             "Given up: 0\n";
-    QTest::newRow("given up only") << std::vector<GameRecord> {game(2, 14, Outcome::GivenUp)}
-                                   << "Games finished: 0\n"
-                                      "Given up: 1\n";
-    QTest::newRow("one") << std::vector<GameRecord> {finished(17, 16)}
-                         << "Games finished: 1\n"
-                            "Best: 17 matches\n"
-                            "Average: 17.0 matches\n"
-                            "At or under the program's count: 0 of 1\n"
-                            "Given up: 0\n";
-    QTest::newRow("many") << std::vector<GameRecord> {finished(14, 15), finished(16, 15),
-        game(5, 13, Outcome::GivenUp), finished(17, 17)}
-                          << "Games finished: 3\n"
-                             "Best: 14 matches\n"
-                             "Average: 15.7 matches\n"
-                             "At or under the program's count: 2 of 3\n"
-                             "Given up: 1\n";
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<qint64>("micros");
+    QTest::addColumn<QString>("written"); // as records write it again
+    QTest::newRow("1970") << "1970-01-01T00:00:00Z" << qint64(0) << "1970-01-01T00:00:00.000000Z";
+    QTest::newRow("a leap day") << "2024-02-29T12:00:00Z" << qint64(1709208000) * 1000000
+                                << "2024-02-29T12:00:00.000000Z";
+    QTest::newRow("after a leap day")
+        << "2024-03-01T00:00:00.25Z" << qint64(1709251200) * 1000000 + 250000
+        << "2024-03-01T00:00:00.250000Z";
+    QTest::newRow("the end of a year")
+        << "2026-12-31T23:59:59.999999Z" << qint64(1798761599) * 1000000 + 999999
+        << "2026-12-31T23:59:59.999999Z";
+    QTest::newRow("nanoseconds cut to micro")
+        << "2026-05-01T10:20:00.123456789Z" << qint64(1777630800) * 1000000 + 123456
+        << "2026-05-01T10:20:00.123456Z";
 }
 
-void TestRecords::text()
+void TestRecords::times()
 {
-    QFETCH(std::vector<GameRecord>, records);
-    QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(RecordFigures::of(records).text()), text);
+    QFETCH(QString, time);
+    QFETCH(qint64, micros);
+    QFETCH(QString, written);
+    QCOMPARE(GameRecord::timeValue(time.toStdString()), std::optional<std::int64_t>(micros));
+    QCOMPARE(QString::fromStdString(GameRecord::timeText(micros)), written);
+    QVERIFY(GameRecord::validTime(GameRecord::timeText(micros)));
+    QCOMPARE(GameRecord::timeValue("2026/05/01T10:20:00Z"), std::optional<std::int64_t>());
+}
+
+void TestRecords::lineKinds_data()
+{
+    using Kind = RecordLine::Kind;
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<Kind>("kind");
+    const QByteArray header(GameRecord::Header.data(), qsizetype(GameRecord::Header.size()));
+    const QByteArray record = "2026-05-01T10:20:00Z\t15\t16\tminimum";
+    QTest::newRow("record") << record << Kind::Record;
+    QTest::newRow("record, CRLF") << record + '\r' << Kind::Record;
+    QTest::newRow("record, later columns") << record + "\tHGFEDCBA\tAB,CD" << Kind::Record;
+    QTest::newRow("header") << header << Kind::Header;
+    QTest::newRow("header, CRLF") << header + '\r' << Kind::Header;
+    QTest::newRow("header, later columns") << header + "\torder" << Kind::Header;
+    QTest::newRow("blank") << QByteArray() << Kind::Blank;
+    QTest::newRow("blank, CRLF") << QByteArray("\r") << Kind::Blank;
+    QTest::newRow("two CRs") << QByteArray("\r\r") << Kind::Damaged;
+    QTest::newRow("a header without its columns") << QByteArray("# time") << Kind::Damaged;
+    QTest::newRow("a tab first") << "\t" + record << Kind::Damaged;
+    QTest::newRow("garbage") << QByteArray("garbage") << Kind::Damaged;
+}
+
+void TestRecords::lineKinds()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(RecordLine::Kind, kind);
+    QCOMPARE(RecordLine::classify(line.toStdString(), false), kind);
+    // Judged from its first bytes, a longer line is what they say; past them
+    // without the four fields' end, it is damaged.
+    const std::string longer = line.toStdString() + std::string(1000, 'x');
+    QCOMPARE(RecordLine::classify(std::string_view(longer).substr(0, RecordLine::HeadLimit), true),
+        line.contains('\t') && line.count('\t') >= 4 ? kind : RecordLine::Kind::Damaged);
 }
 
 void TestRecords::puzzleEndsGames()

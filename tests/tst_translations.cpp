@@ -3,8 +3,8 @@
 // German, otherwise exactly the program's own English.
 #include "FormProbes.h"
 #include "Hint.h"
-#include "RecordFigures.h"
 #include "RecordFile.h"
+#include "RecordReader.h"
 #include "ResultsDiagram.h"
 #include "ReviewWindow.h"
 #include "StringGrid.h"
@@ -360,25 +360,21 @@ void TestTranslations::records()
             playMatch(ranking[i], ranking[i + 1]);
         QTRY_VERIFY(closer.seen);
     }
-    const auto records = RecordFile().read().records;
-    QCOMPARE(records.size(), std::size_t(2));
-    const RecordFigures figures = RecordFigures::of(records);
-
     // German writes the average with a decimal comma.
-    const QString line = control<QLabel>("CreditPanel")->text();
-    if (m_german) {
-        QCOMPARE(line,
-            QStringLiteral("Spiel 2: 7 Matches, das Programm brauchte %1. Bestwert 7, Schnitt 7,0.")
-                .arg(best));
-    } else {
-        QCOMPARE(line, QString::fromStdString(figures.gameLine(records.back())));
-    }
+    const QString expected = m_german
+        ? QStringLiteral("Spiel 2: 7 Matches, das Programm brauchte %1. Bestwert 7, Schnitt 7,0.")
+        : QStringLiteral("Game 2: 7 matches, the program needed %1. Best 7, average 7.0.");
+    QTRY_COMPARE(control<QLabel>("CreditPanel")->text(), expected.arg(best));
+    RecordReader reader(RecordFile().path());
+    QCOMPARE(reader.update(), QString());
+    QCOMPARE(reader.figures().finished, 2);
 
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
-    auto *window = m_form->findChild<QWidget *>(QStringLiteral("StatisticsWindow"));
-    QVERIFY(window);
+    QWidget *window = nullptr;
+    QTRY_VERIFY((window = m_form->findChild<QWidget *>(QStringLiteral("StatisticsWindow")))
+        && window->isVisible());
     QStringList shown;
     for (int i = 1; auto *label = window->findChild<QLabel *>(QStringLiteral("Figure%1").arg(i));
          ++i) {
@@ -392,7 +388,9 @@ void TestTranslations::records()
                 "So gut wie das Programm oder besser: 2 von 2", "Aufgegeben: 0"}));
     } else {
         QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
-        QCOMPARE(shown.join(u'\n') + u'\n', QString::fromStdString(figures.text()));
+        QCOMPARE(shown,
+            QStringList({"Games finished: 2", "Best: 7 matches", "Average: 7.0 matches",
+                "At or under the program's count: 2 of 2", "Given up: 0"}));
     }
 }
 

@@ -103,33 +103,6 @@
     </message>
 </context>
 <context>
-    <name>GameRecorder</name>
-    <message>
-        <source>%1 damaged line of %2 set aside in %3.</source>
-        <translation>%1 beschädigte Zeile aus %2 nach %3 verschoben.</translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of %2 set aside in %3.</source>
-        <translation>%1 beschädigte Zeilen aus %2 nach %3 verschoben.</translation>
-    </message>
-    <message>
-        <source>%1 damaged line of the records skipped: %2.</source>
-        <translation>%1 beschädigte Zeile der Statistik übersprungen: %2.</translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of the records skipped: %2.</source>
-        <translation>%1 beschädigte Zeilen der Statistik übersprungen: %2.</translation>
-    </message>
-    <message>
-        <source>Records not read: %1.</source>
-        <translation>Die Statistik konnte nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
-        <source>Game not recorded: %1.</source>
-        <translation>Spiel nicht gespeichert: %1.</translation>
-    </message>
-</context>
-<context>
     <name>GameShortcuts</name>
     <message>
         <source>Draw new players (%1)</source>
@@ -384,31 +357,6 @@ Aber ich schaffe es mit %1!</translation>
         <translation>Die Rangfolge ist vollständig.</translation>
     </message>
     <message>
-        <source>Game %1: %2 matches, the program needed %3. Best %4, average %5.</source>
-        <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of all finished games.</extracomment>
-        <translation>Spiel %1: %2 Matches, das Programm brauchte %3. Bestwert %4, Schnitt %5.</translation>
-    </message>
-    <message>
-        <source>Games finished: %1</source>
-        <translation>Beendete Spiele: %1</translation>
-    </message>
-    <message>
-        <source>Best: %1 matches</source>
-        <translation>Bestwert: %1 Matches</translation>
-    </message>
-    <message>
-        <source>Average: %1 matches</source>
-        <translation>Schnitt: %1 Matches</translation>
-    </message>
-    <message>
-        <source>At or under the program&apos;s count: %1 of %2</source>
-        <translation>So gut wie das Programm oder besser: %1 von %2</translation>
-    </message>
-    <message>
-        <source>Given up: %1</source>
-        <translation>Aufgegeben: %1</translation>
-    </message>
-    <message>
         <source>no result yet</source>
         <translation>noch kein Ergebnis</translation>
     </message>
@@ -530,12 +478,112 @@ Aber ich schaffe es mit %1!</translation>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <source>%1 stayed locked by another instance</source>
-        <translation>%1 blieb von einer anderen Instanz gesperrt</translation>
-    </message>
-    <message>
         <source>%1 is not a plain file</source>
         <translation>%1 ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the records are locked by another program</source>
+        <translation>die Statistik ist von einem anderen Programm gesperrt</translation>
+    </message>
+    <message>
+        <source>a game of more than %1 matches is not kept</source>
+        <translation>ein Spiel mit mehr als %1 Matches wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot write %1 to disk: %2</source>
+        <translation>%1 kann nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTexts</name>
+    <message numerus="yes">
+        <source>Given up after %n matches.</source>
+        <translation>
+            <numerusform>Nach %n Match aufgegeben.</numerusform>
+            <numerusform>Nach %n Matches aufgegeben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game %1: %n matches, the program needed %2. Best %3, average %4.</source>
+        <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of all finished games.</extracomment>
+        <translation>
+            <numerusform>Spiel %1: %n Match, das Programm brauchte %2. Bestwert %3, Schnitt %4.</numerusform>
+            <numerusform>Spiel %1: %n Matches, das Programm brauchte %2. Bestwert %3, Schnitt %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches, the program needed %1, recorded; the figures cannot be read: %2.</source>
+        <extracomment>%1 is the program&apos;s count, %2 why the records cannot be read.</extracomment>
+        <translation>
+            <numerusform>%n Match, das Programm brauchte %1, gespeichert; die Statistik kann nicht gelesen werden: %2.</numerusform>
+            <numerusform>%n Matches, das Programm brauchte %1, gespeichert; die Statistik kann nicht gelesen werden: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Given up after %n matches, not recorded: %1.</source>
+        <extracomment>%1 is why the game could not be written to the records.</extracomment>
+        <translation>
+            <numerusform>Nach %n Match aufgegeben, nicht gespeichert: %1.</numerusform>
+            <numerusform>Nach %n Matches aufgegeben, nicht gespeichert: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches, the program needed %1, not recorded: %2.</source>
+        <extracomment>%1 is the program&apos;s count, %2 why the game could not be written to the records.</extracomment>
+        <translation>
+            <numerusform>%n Match, das Programm brauchte %1, nicht gespeichert: %2.</numerusform>
+            <numerusform>%n Matches, das Programm brauchte %1, nicht gespeichert: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Games finished: %1</source>
+        <translation>Beendete Spiele: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n matches</source>
+        <translation>
+            <numerusform>Bestwert: %n Match</numerusform>
+            <numerusform>Bestwert: %n Matches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Average: %1 matches</source>
+        <translation>Schnitt: %1 Matches</translation>
+    </message>
+    <message>
+        <source>At or under the program&apos;s count: %1 of %2</source>
+        <translation>So gut wie das Programm oder besser: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Given up: %1</source>
+        <translation>Aufgegeben: %1</translation>
+    </message>
+    <message>
+        <source>The figures cannot be read: %1.</source>
+        <translation>Die Statistik kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of %1 set aside in %2.</source>
+        <extracomment>%1 is the records file, %2 the file beside it that keeps the damaged lines.</extracomment>
+        <translation>
+            <numerusform>%n beschädigte Zeile aus %1 nach %2 verschoben.</numerusform>
+            <numerusform>%n beschädigte Zeilen aus %1 nach %2 verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of the records skipped: %1.</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile der Statistik übergangen: %1.</numerusform>
+            <numerusform>%n beschädigte Zeilen der Statistik übergangen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of %1 left out of the figures.</source>
+        <extracomment>Printed by a command that only reads the records (quillory --statistics).</extracomment>
+        <translation>
+            <numerusform>%n beschädigte Zeile aus %1 nicht mitgezählt.</numerusform>
+            <numerusform>%n beschädigte Zeilen aus %1 nicht mitgezählt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -549,10 +597,6 @@ Aber ich schaffe es mit %1!</translation>
         <translation>Noch keine beendeten Spiele.</translation>
     </message>
     <message>
-        <source>%1 matches: %2 of your games, %3 of the program&apos;s.</source>
-        <translation>%1 Matches: %2 deiner Spiele, %3 des Programms.</translation>
-    </message>
-    <message>
         <source>Your games</source>
         <translation>Deine Spiele</translation>
     </message>
@@ -563,6 +607,43 @@ Aber ich schaffe es mit %1!</translation>
     <message>
         <source>No finished games yet</source>
         <translation>Noch keine beendeten Spiele</translation>
+    </message>
+    <message>
+        <source>%1+</source>
+        <extracomment>The last column of the chart: games of 30 matches or more.</extracomment>
+        <translation>%1+</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more matches: %1 of your games, %2 of the program&apos;s.</source>
+        <translation>
+            <numerusform>%n oder mehr Matches: %1 deiner Spiele, %2 des Programms.</numerusform>
+            <numerusform>%n oder mehr Matches: %1 deiner Spiele, %2 des Programms.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches: %1 of your games, %2 of the program&apos;s.</source>
+        <translation>
+            <numerusform>%n Match: %1 deiner Spiele, %2 des Programms.</numerusform>
+            <numerusform>%n Matches: %1 deiner Spiele, %2 des Programms.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n or more matches</source>
+        <translation>
+            <numerusform>%n oder mehr Matches</numerusform>
+            <numerusform>%n oder mehr Matches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Match</numerusform>
+            <numerusform>%n Matches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of your games, %2 of the program&apos;s.</source>
+        <translation>%1 deiner Spiele, %2 des Programms.</translation>
     </message>
 </context>
 <context>

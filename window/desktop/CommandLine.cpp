@@ -1,7 +1,12 @@
 #include "CommandLine.h"
 
-#include "GameRecorder.h"
+#include "RecordFile.h"
+#include "RecordReader.h"
+#include "RecordTexts.h"
+#include "Translations.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdio>
@@ -97,12 +102,35 @@ std::optional<int> CommandLine::process(const QStringList &arguments)
                 QLatin1String(ProgramName), QLatin1String(QUILLORY_VERSION)));
         return 0;
     }
-    if (m_parser.isSet(m_statistics)) {
-        GameRecorder recorder;
-        print(stdout, QString::fromStdString(recorder.figures().text()));
-        return 0;
-    }
+    if (m_parser.isSet(m_statistics))
+        return printStatistics();
     return std::nullopt;
+}
+
+int CommandLine::printStatistics()
+{
+    // Only for English's plural forms: what the command line prints stays English.
+    int argc = 1;
+    char name[] = "quillory";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    installEnglishForms();
+    // A query only reads: no lock, no repair, nothing created.
+    const RecordFile file;
+    RecordReader reader(file.path());
+    if (const QString why = reader.update(); !why.isEmpty()) {
+        print(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), why));
+        return 1;
+    }
+    if (reader.damaged() > 0) {
+        print(stderr,
+            QStringLiteral("%1: %2\n")
+                .arg(QLatin1String(ProgramName),
+                    RecordTexts::damageCounted(
+                        reader.damaged(), QFileInfo(file.path()).fileName())));
+    }
+    print(stdout, RecordTexts::figureLines(reader.figures()).join(QLatin1Char('\n')) + u'\n');
+    return 0;
 }
 
 std::optional<int> CommandLine::checkDisplay() const

@@ -27,6 +27,10 @@ public:
     std::optional<int> checkDisplay() const;
 
 private:
+    // Prints the figures of the records; any reason they cannot be read is
+    // one line on stderr and status 1.
+    static int printStatistics();
+
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;

@@ -2,6 +2,7 @@
 
 #include "GameRecorder.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -11,23 +12,37 @@ class Puzzle;
 class QWidget;
 class StatisticsWindow;
 
-// The window's side of the records: keeps each game the puzzle ends the
-// moment it ends (before the verdict box), and hands what became of it to
-// `tell` once the handler that ended it is done. Opens the Statistics window.
-class FormRecords
+// The window's side of the records: hands each game the puzzle ends to the
+// recorder the moment it ends (before the verdict box), and what became of it
+// to `tell` once the handler that ended it is done and the recorder has said
+// (whichever comes last). The records are first read just after the window's
+// first paint. Opens the Statistics window, at once when the figures are
+// read, else as soon as they are.
+class FormRecords : public QObject
 {
+    Q_OBJECT
+
 public:
     FormRecords(QWidget &window, Puzzle &puzzle, std::function<void(const QString &)> tell);
+    ~FormRecords() override;
 
-    // After each handler that may end a game: tells of it, if one ended.
+    // After each handler that may end a game: tells of it, if it has been kept.
     void handlerDone();
     // Opens the Statistics window, or brings it to the front with the figures of now.
     void showStatistics();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void recorded(const QString &note);
+    void openStatistics();
+
     QWidget &m_window;
     std::function<void(const QString &)> m_tell;
     GameRecorder m_recorder;
-    QString m_note; // what became of the game that ended, until told
+    bool m_inHandler = false; // a game ended in the handler still running
+    QString m_note; // what became of the game, until the handler is done
+    bool m_openWhenRead = false;
     QPointer<StatisticsWindow> m_statistics;
 };

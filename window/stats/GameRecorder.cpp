@@ -1,60 +1,107 @@
 #include "GameRecorder.h"
 
-#include "PuzzleTexts.h"
+#include "RecordTexts.h"
 
-#include <QDateTime>
 #include <QFileInfo>
+#include <QMetaObject>
 
 #include <cstdio>
 #include <utility>
 
-GameRecorder::GameRecorder(const RecordFile &file) : m_file(file) { }
+GameRecorder::GameRecorder(const RecordFile &file, QObject *parent)
+    : QObject(parent), m_file(file), m_reader(file.path())
+{ }
 
-RecordFile::Contents GameRecorder::read()
+GameRecorder::~GameRecorder() = default;
+
+template<class F> void GameRecorder::answer(F done)
 {
-    RecordFile::Contents contents = m_file.read();
-    QString note;
-    const QString count = PuzzleTexts::number(contents.damaged);
-    const bool one = contents.damaged == 1;
-    if (contents.damaged > 0 && contents.error.isEmpty()) {
-        const QString from = QFileInfo(m_file.path()).fileName();
-        const QString to = QFileInfo(m_file.damagedPath()).fileName();
-        note = one ? tr("%1 damaged line of %2 set aside in %3.").arg(count, from, to)
-                   : tr("%1 damaged lines of %2 set aside in %3.").arg(count, from, to);
-    } else if (contents.damaged > 0) {
-        note = one ? tr("%1 damaged line of the records skipped: %2.").arg(count, contents.error)
-                   : tr("%1 damaged lines of the records skipped: %2.").arg(count, contents.error);
-    } else if (!contents.error.isEmpty()) {
-        note = tr("Records not read: %1.").arg(contents.error);
-    }
-    if (!note.isEmpty()) {
-        std::fprintf(stderr, "quillory: %s\n", qPrintable(note));
-        m_pendingNote = note;
-    }
-    return contents;
+    QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
 }
 
-QString GameRecorder::record(GameRecord game)
+void GameRecorder::record(const GameRecord &game)
 {
-    game.time = QDateTime::currentDateTimeUtc()
-                    .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"))
-                    .toStdString();
-    QString note;
-    if (const QString why = m_file.append(game); !why.isEmpty()) {
-        note = tr("Game not recorded: %1.").arg(why);
-    } else if (game.finished()) {
-        // Read back, with the games other instances have added meanwhile.
-        note = PuzzleTexts::gameLine(RecordFigures::of(read().records), game);
-    }
-    const QString damage = takeNote();
-    if (damage.isEmpty())
-        return note;
-    return note.isEmpty() ? damage : note + QStringLiteral("  ") + damage;
+    m_writing.post([this, record = game]() mutable {
+        const QString why = m_file.append(record);
+        answer([this, record, why] { appended(record, why); });
+    });
 }
 
-RecordFigures GameRecorder::figures()
+void GameRecorder::refresh()
 {
-    return RecordFigures::of(read().records);
+    m_reading.post([this] {
+        Read read;
+        read.error = m_reader.update(&m_reading.stopping());
+        if (m_reading.stopping())
+            return;
+        read.figures = m_reader.figures();
+        read.damaged = m_reader.damaged();
+        answer([this, read] { readDone(read); });
+    });
+}
+
+void GameRecorder::moveAside()
+{
+    m_writing.post([this] {
+        const QString why = m_file.moveAside();
+        answer([this, why] {
+            emit movedAside(why);
+            refresh();
+        });
+    });
+}
+
+void GameRecorder::appended(const GameRecord &game, const QString &why)
+{
+    if (!why.isEmpty()) {
+        const QString damage = takeNote();
+        const QString text = RecordTexts::notKept(game, why);
+        emit recorded(damage.isEmpty() ? text : text + QStringLiteral("  ") + damage);
+        return;
+    }
+    // Told once the figures count it, with the games other instances added meanwhile.
+    m_kept.push_back(game);
+    refresh();
+}
+
+void GameRecorder::readDone(const Read &read)
+{
+    m_hasRead = true;
+    m_figures = read.figures;
+    m_readError = read.error;
+    if (read.damaged > m_damageHandled) {
+        m_damageHandled = read.damaged;
+        m_writing.post([this, damaged = read.damaged] {
+            const RecordFile::Repair repair = m_file.setAside();
+            answer([this, repair, damaged] { repaired(repair, damaged); });
+        });
+    }
+    for (const GameRecord &game : std::exchange(m_kept, {})) {
+        const QString text = m_readError.isEmpty() ? RecordTexts::kept(game, m_figures)
+                                                   : RecordTexts::keptUnread(game, m_readError);
+        const QString damage = takeNote();
+        emit recorded(damage.isEmpty() ? text : text + QStringLiteral("  ") + damage);
+    }
+    emit figuresChanged();
+}
+
+void GameRecorder::repaired(const RecordFile::Repair &repair, int damaged)
+{
+    if (repair.error.isEmpty() && repair.setAside > 0) {
+        // The file is whole again: damage found later is new.
+        m_damageHandled = 0;
+        note(RecordTexts::damageSetAside(repair.setAside, QFileInfo(m_file.path()).fileName(),
+            QFileInfo(m_file.damagedPath()).fileName()));
+        refresh();
+    } else if (!repair.error.isEmpty()) {
+        note(RecordTexts::damageSkipped(damaged, repair.error));
+    }
+}
+
+void GameRecorder::note(const QString &text)
+{
+    std::fprintf(stderr, "quillory: %s\n", qPrintable(text));
+    m_pendingNote = m_pendingNote.isEmpty() ? text : m_pendingNote + QStringLiteral("  ") + text;
 }
 
 QString GameRecorder::takeNote()

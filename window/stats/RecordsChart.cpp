@@ -1,21 +1,24 @@
 #include "RecordsChart.h"
 
 #include "PuzzleTexts.h"
+#include "RecordsChartAccessible.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
+#include <QScreen>
 #include <QStringList>
+#include <QToolTip>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
-
-constexpr int Margin = 8;
-constexpr int LegendHeight = 20;
-constexpr int AxisHeight = 18;
-constexpr int CountHeight = 14;
-constexpr int BarWidth = 12;
-constexpr int Gap = 6; // between the pairs of bars
 
 int countIn(const std::map<int, int> &counts, int matches)
 {
@@ -27,35 +30,55 @@ int countIn(const std::map<int, int> &counts, int matches)
 
 RecordsChart::RecordsChart(QWidget *parent) : QWidget(parent)
 {
+    installRecordsChartAccessible();
     setObjectName(QStringLiteral("RecordsChart"));
     setAccessibleName(tr("Matches per game"));
-    setMinimumHeight(160);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCounts({}, {});
 }
 
 void RecordsChart::setCounts(const std::map<int, int> &player, const std::map<int, int> &program)
 {
-    m_player = player;
-    m_program = program;
-    m_first = 0;
-    m_last = -1;
-    m_most = 0;
-    for (const auto *counts : {&m_player, &m_program}) {
-        for (const auto &[matches, games] : *counts) {
-            m_first = m_last < m_first ? matches : std::min(m_first, matches);
-            m_last = std::max(m_last, matches);
-            m_most = std::max(m_most, games);
+    // The columns run from the fewest matches to the most, the long games gathered.
+    int first = Gathered;
+    int last = 0;
+    for (const auto *counts : {&player, &program}) {
+        if (!counts->empty()) {
+            first = std::min({first, counts->begin()->first, Gathered});
+            last = std::max(last, std::min(counts->rbegin()->first, Gathered));
         }
     }
+    m_columns.clear();
+    for (int m = first; m <= last; ++m)
+        m_columns.push_back({m, countIn(player, m), countIn(program, m), false});
+    if (!m_columns.empty() && last == Gathered) {
+        Column &gathered = m_columns.back();
+        gathered.gathers = true;
+        gathered.player = gathered.program = 0;
+        for (auto it = player.lower_bound(Gathered); it != player.end(); ++it)
+            gathered.player += it->second;
+        for (auto it = program.lower_bound(Gathered); it != program.end(); ++it)
+            gathered.program += it->second;
+    }
+    m_most = 0;
+    for (const Column &column : m_columns)
+        m_most = std::max({m_most, column.player, column.program});
+    m_current = std::clamp(m_current, 0, std::max(0, int(m_columns.size()) - 1));
     setAccessibleDescription(description());
-    setMinimumWidth(sizeHint().width());
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
     updateGeometry();
     update();
 }
 
-int RecordsChart::count(Series series, int matches) const
+int RecordsChart::columnOf(int matches) const
 {
-    return countIn(series == Series::Player ? m_player : m_program, matches);
+    for (int i = 0; i < int(m_columns.size()); ++i) {
+        if (m_columns[i].matches == std::min(matches, Gathered))
+            return i;
+    }
+    return -1;
 }
 
 QColor RecordsChart::colour(Series series)
@@ -63,58 +86,198 @@ QColor RecordsChart::colour(Series series)
     return series == Series::Player ? QColor(0x1f, 0x5f, 0xbf) : QColor(0xe0, 0x8a, 0x1e);
 }
 
+QString RecordsChart::countText(int count) const
+{
+    return PuzzleTexts::number(count);
+}
+
+QString RecordsChart::axisLabel(int column) const
+{
+    const Column &c = m_columns[column];
+    //: The last column of the chart: games of 30 matches or more.
+    return c.gathers ? tr("%1+").arg(PuzzleTexts::number(c.matches))
+                     : PuzzleTexts::number(c.matches);
+}
+
+QString RecordsChart::columnText(int column) const
+{
+    const Column &c = m_columns[column];
+    const QString player = PuzzleTexts::number(c.player);
+    const QString program = PuzzleTexts::number(c.program);
+    if (c.gathers) {
+        return tr("%n or more matches: %1 of your games, %2 of the program's.", nullptr, c.matches)
+            .arg(player, program);
+    }
+    return tr("%n matches: %1 of your games, %2 of the program's.", nullptr, c.matches)
+        .arg(player, program);
+}
+
+QString RecordsChart::columnName(int column) const
+{
+    const Column &c = m_columns[column];
+    if (c.gathers)
+        return tr("%n or more matches", nullptr, c.matches);
+    return tr("%n matches", nullptr, c.matches);
+}
+
+QString RecordsChart::columnCounts(int column) const
+{
+    const Column &c = m_columns[column];
+    return tr("%1 of your games, %2 of the program's.")
+        .arg(PuzzleTexts::number(c.player), PuzzleTexts::number(c.program));
+}
+
 QString RecordsChart::description() const
 {
-    if (m_last < m_first)
-        return tr("No finished games yet.");
     QStringList parts;
-    for (int m = m_first; m <= m_last; ++m) {
-        const int player = count(Series::Player, m);
-        const int program = count(Series::Program, m);
-        if (player || program) {
-            parts << tr("%1 matches: %2 of your games, %3 of the program's.")
-                         .arg(PuzzleTexts::number(m), PuzzleTexts::number(player),
-                             PuzzleTexts::number(program));
-        }
+    for (int i = 0; i < int(m_columns.size()); ++i) {
+        if (m_columns[i].player || m_columns[i].program)
+            parts << columnText(i);
     }
+    if (parts.isEmpty())
+        return tr("No finished games yet.");
     return parts.join(QLatin1Char(' '));
 }
 
-int RecordsChart::slotWidth() const
+int RecordsChart::preferredSlot() const
 {
-    return 2 * BarWidth + Gap;
+    const QFontMetrics metrics = fontMetrics();
+    // A pair of bars wide enough for two-digit counts, and room for the widest label.
+    const int bar = metrics.horizontalAdvance(QStringLiteral("00")) + 2;
+    int label = 0;
+    for (int i = 0; i < int(m_columns.size()); ++i)
+        label = std::max(label, metrics.horizontalAdvance(axisLabel(i)));
+    return std::max(2 * bar + bar / 2, label + metrics.height() / 2);
 }
 
-int RecordsChart::slotLeft(int matches) const
+RecordsChart::Layout RecordsChart::layout(int width, int height) const
 {
-    // The pairs of bars, centred in the plot.
-    const QRect area = plot();
-    const int columns = m_last - m_first + 1;
-    return area.left() + (area.width() - columns * slotWidth()) / 2 + Gap / 2
-        + (matches - m_first) * slotWidth();
+    const QFontMetrics metrics = fontMetrics();
+    const int unit = metrics.height();
+    const int margin = unit / 2;
+    Layout l;
+    // The legend's entries flow onto a second line when the chart is narrow.
+    const int entries = metrics.horizontalAdvance(tr("Your games"))
+        + metrics.horizontalAdvance(tr("The program's counts")) + 4 * unit;
+    l.legendLines = entries > width - 2 * margin ? 2 : 1;
+    const int columns = std::max(1, int(m_columns.size()));
+    l.slot = std::clamp((width - 2 * margin) / columns, 3, std::max(3, preferredSlot()));
+    const int gap = std::max(1, l.slot / 5);
+    l.barWidth = std::max(1, (l.slot - gap) / 2);
+    l.left = (width - columns * l.slot) / 2;
+    l.countHeight = unit;
+    for (const Column &c : m_columns) {
+        for (int count : {c.player, c.program}) {
+            if (count && countStyle(count, l) == 1)
+                l.countHeight
+                    = std::max(l.countHeight, metrics.horizontalAdvance(countText(count)) + 2);
+        }
+    }
+    const int top = margin + l.legendLines * unit + margin / 2 + l.countHeight;
+    const int axis = unit + 2;
+    l.plot = QRect(margin, top, width - 2 * margin, std::max(1, height - top - axis - margin));
+    return l;
+}
+
+int RecordsChart::countStyle(int count, const Layout &layout) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int room = layout.barWidth + std::max(1, layout.slot / 5) / 2;
+    if (metrics.horizontalAdvance(countText(count)) <= room)
+        return 0;
+    // Upright, a count's digits stand over its bar alone.
+    return metrics.ascent() <= room ? 1 : -1;
 }
 
 QSize RecordsChart::sizeHint() const
 {
-    const int columns = std::max(1, m_last - m_first + 1);
-    return {std::max(360, 2 * Margin + columns * slotWidth()), 220};
+    const QFontMetrics metrics = fontMetrics();
+    const int unit = metrics.height();
+    const int legend = metrics.horizontalAdvance(tr("Your games"))
+        + metrics.horizontalAdvance(tr("The program's counts")) + 5 * unit;
+    int width = std::max(
+        {legend, unit + std::max(1, int(m_columns.size())) * preferredSlot(), 20 * unit});
+    // Never wider than the screen leaves for the window around it.
+    if (const QScreen *s = screen())
+        width = std::min(width, s->availableGeometry().width() - 6 * unit);
+    const Layout l = layout(width, 0);
+    return {width, l.plot.top() + 9 * unit + unit / 2};
 }
 
-QRect RecordsChart::plot() const
+QSize RecordsChart::minimumSizeHint() const
 {
-    const int top = Margin + LegendHeight + CountHeight;
-    return QRect(Margin, top, width() - 2 * Margin, height() - top - AxisHeight - Margin);
+    const int unit = fontMetrics().height();
+    const int width = unit + std::max(1, int(m_columns.size())) * std::max(4, unit / 3);
+    return {std::max(width, 12 * unit), layout(width, 0).plot.top() + 5 * unit};
+}
+
+QRect RecordsChart::columnRect(int column) const
+{
+    const Layout l = layout(width(), height());
+    const int x = l.left + column * l.slot;
+    const int top = l.plot.top() - l.countHeight;
+    return QRect(x, top, l.slot, l.plot.bottom() + fontMetrics().height() + 3 - top);
 }
 
 QRect RecordsChart::bar(Series series, int matches) const
 {
-    const int games = count(series, matches);
-    if (games == 0 || m_most == 0)
+    const int column = columnOf(matches);
+    if (column < 0 || m_most == 0)
         return {};
-    const QRect area = plot();
-    const int x = slotLeft(matches) + (series == Series::Program) * BarWidth;
-    const int height = (games * area.height() + m_most / 2) / m_most;
-    return QRect(x, area.bottom() + 1 - height, BarWidth, height);
+    const Column &c = m_columns[column];
+    const int games = series == Series::Player ? c.player : c.program;
+    if (games == 0)
+        return {};
+    const Layout l = layout(width(), height());
+    const int pairLeft = l.left + column * l.slot + (l.slot - 2 * l.barWidth) / 2;
+    const int x = pairLeft + (series == Series::Program) * l.barWidth;
+    const int h = std::max(1, int((qint64(games) * l.plot.height() + m_most / 2) / m_most));
+    return QRect(x, l.plot.bottom() + 1 - h, l.barWidth, h);
+}
+
+void RecordsChart::paintLegend(QPainter &painter) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int unit = metrics.height();
+    const int margin = unit / 2;
+    const int swatch = metrics.ascent() * 3 / 4;
+    int x = margin;
+    int y = margin;
+    for (auto [series, name] : {std::pair {Series::Player, tr("Your games")},
+             std::pair {Series::Program, tr("The program's counts")}}) {
+        const int entry = swatch + unit / 3 + metrics.horizontalAdvance(name);
+        if (x > margin && x + entry > width() - margin) {
+            x = margin;
+            y += unit;
+        }
+        painter.fillRect(QRect(x, y + (unit - swatch) / 2, swatch, swatch), colour(series));
+        x += swatch + unit / 3;
+        painter.drawText(QRect(x, y, metrics.horizontalAdvance(name) + 1, unit),
+            Qt::AlignLeft | Qt::AlignVCenter, name);
+        x += metrics.horizontalAdvance(name) + unit;
+    }
+}
+
+void RecordsChart::paintAxis(QPainter &painter, const Layout &l) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int columns = int(m_columns.size());
+    const auto labelRect = [&](int column) {
+        const int w = metrics.horizontalAdvance(axisLabel(column)) + 2;
+        const int centre = l.left + column * l.slot + l.slot / 2;
+        return QRect(centre - w / 2, l.plot.bottom() + 3, w, metrics.height());
+    };
+    // The last label always, then from the left those that leave a space to the last drawn.
+    const QRect last = labelRect(columns - 1);
+    int right = -1;
+    for (int i = 0; i < columns; ++i) {
+        const QRect r = labelRect(i);
+        const int space = metrics.horizontalAdvance(QLatin1Char(' '));
+        if (i < columns - 1 && (r.left() <= right + space || r.right() + space >= last.left()))
+            continue;
+        painter.drawText(r, Qt::AlignHCenter | Qt::AlignTop, axisLabel(i));
+        right = r.right();
+    }
 }
 
 void RecordsChart::paintEvent(QPaintEvent *)
@@ -122,35 +285,122 @@ void RecordsChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     painter.setPen(palette().color(QPalette::Text));
-    const QRect area = plot();
-    const QFontMetrics metrics(font());
-
-    // The legend: a swatch and a name for each series.
-    int x = Margin;
-    for (auto [series, name] : {std::pair {Series::Player, tr("Your games")},
-             std::pair {Series::Program, tr("The program's counts")}}) {
-        painter.fillRect(QRect(x, Margin + 4, 12, 12), colour(series));
-        x += 16;
-        painter.drawText(QRect(x, Margin, metrics.horizontalAdvance(name) + 4, LegendHeight - 4),
-            Qt::AlignLeft | Qt::AlignVCenter, name);
-        x += metrics.horizontalAdvance(name) + 16;
-    }
-    if (m_last < m_first) {
-        painter.drawText(area, Qt::AlignCenter, tr("No finished games yet"));
+    paintLegend(painter);
+    const Layout l = layout(width(), height());
+    if (m_columns.empty()) {
+        painter.drawText(l.plot, Qt::AlignCenter, tr("No finished games yet"));
         return;
     }
-    painter.fillRect(
-        QRect(area.left(), area.bottom() + 1, area.width(), 1), palette().color(QPalette::Mid));
-    for (int m = m_first; m <= m_last; ++m) {
+    painter.fillRect(QRect(l.plot.left(), l.plot.bottom() + 1, l.plot.width(), 1),
+        palette().color(QPalette::Mid));
+    const QFontMetrics metrics = fontMetrics();
+    for (const Column &c : m_columns) {
         for (Series series : {Series::Player, Series::Program}) {
-            const QRect b = bar(series, m);
+            const QRect b = bar(series, c.matches);
             if (b.isEmpty())
                 continue;
             painter.fillRect(b, colour(series));
-            painter.drawText(QRect(b.left() - 4, b.top() - CountHeight, b.width() + 8, CountHeight),
-                Qt::AlignHCenter | Qt::AlignBottom, PuzzleTexts::number(count(series, m)));
+            const int count = series == Series::Player ? c.player : c.program;
+            const QString text = countText(count);
+            const int style = countStyle(count, l);
+            if (style == 0) {
+                const int w = metrics.horizontalAdvance(text) + 2;
+                painter.drawText(QRect(b.center().x() + 1 - w / 2, b.top() - metrics.height(), w,
+                                     metrics.height()),
+                    Qt::AlignHCenter | Qt::AlignBottom, text);
+            } else if (style == 1) {
+                // Upright, read from the bottom up, its foot just above the bar.
+                painter.save();
+                painter.translate(
+                    b.center().x() + 1 + metrics.height() / 2 - metrics.descent(), b.top() - 2);
+                painter.rotate(-90);
+                painter.drawText(0, 0, text);
+                painter.restore();
+            }
         }
-        painter.drawText(QRect(slotLeft(m) - Gap / 2, area.bottom() + 3, slotWidth(), AxisHeight),
-            Qt::AlignHCenter | Qt::AlignTop, PuzzleTexts::number(m));
     }
+    paintAxis(painter, l);
+    if (hasFocus()) {
+        // The column the keys are on, framed in the highlight colour.
+        const int pen = std::max(2, metrics.height() / 8);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), pen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            columnRect(m_current).adjusted(pen / 2, pen / 2, -pen / 2 - 1, -pen / 2 - 1));
+    }
+}
+
+void RecordsChart::setCurrentColumn(int column)
+{
+    column = std::clamp(column, 0, std::max(0, int(m_columns.size()) - 1));
+    if (column == m_current)
+        return;
+    m_current = column;
+    update();
+    announceCurrent();
+}
+
+void RecordsChart::announceCurrent()
+{
+    if (!hasFocus() || m_columns.empty())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_current);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void RecordsChart::keyPressEvent(QKeyEvent *event)
+{
+    const int last = std::max(0, int(m_columns.size()) - 1);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCurrentColumn(m_current - 1);
+        break;
+    case Qt::Key_Right:
+        setCurrentColumn(m_current + 1);
+        break;
+    case Qt::Key_Home:
+        setCurrentColumn(0);
+        break;
+    case Qt::Key_End:
+        setCurrentColumn(last);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void RecordsChart::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    announceCurrent();
+}
+
+void RecordsChart::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+bool RecordsChart::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent *>(event)->pos();
+        for (int i = 0; i < int(m_columns.size()); ++i) {
+            if (columnRect(i).contains(at)) {
+                QToolTip::showText(
+                    static_cast<QHelpEvent *>(event)->globalPos(), columnText(i), this);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    return QWidget::event(event);
 }

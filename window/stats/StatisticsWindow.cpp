@@ -1,11 +1,10 @@
 #include "StatisticsWindow.h"
 
 #include "GameRecorder.h"
-#include "PuzzleTexts.h"
+#include "RecordTexts.h"
 #include "RecordsChart.h"
 
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,23 +23,39 @@ StatisticsWindow::StatisticsWindow(GameRecorder &recorder, QWidget *parent)
     layout->addWidget(m_chart, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton *close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("CloseBtn"));
+    close->setDefault(true);
     m_reset = buttons->addButton(tr("Reset..."), QDialogButtonBox::ResetRole);
     m_reset->setObjectName(QStringLiteral("ResetBtn"));
     m_reset->setToolTip(tr("Start the records afresh; the old file is kept beside"));
+    // Return never resets, even with the focus on Reset: only a click or Space does.
+    m_reset->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(m_reset, &QPushButton::clicked, this, &StatisticsWindow::reset);
     layout->addWidget(buttons);
-    refresh();
+    connect(&m_recorder, &GameRecorder::figuresChanged, this, &StatisticsWindow::showFigures);
+    connect(&m_recorder, &GameRecorder::movedAside, this, [this](const QString &why) {
+        if (why.isEmpty())
+            return;
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Reset the statistics"),
+            tr("The records were not reset: %1.").arg(why), QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    showFigures();
 }
 
-void StatisticsWindow::refresh()
+void StatisticsWindow::showFigures()
 {
-    const RecordFigures figures = m_recorder.figures();
-    const QStringList lines = PuzzleTexts::figureLines(figures);
+    const QString error = m_recorder.readError();
+    const QStringList lines = error.isEmpty() ? RecordTexts::figureLines(m_recorder.figures())
+                                              : QStringList {RecordTexts::cannotRead(error)};
     while (m_lines.size() < std::size_t(lines.size())) {
         auto *label = new QLabel(this);
         label->setObjectName(QStringLiteral("Figure%1").arg(m_lines.size() + 1));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setWordWrap(true);
         m_figures->addWidget(label);
         m_lines.push_back(label);
     }
@@ -49,21 +64,26 @@ void StatisticsWindow::refresh()
         m_lines[i]->setText(used ? lines[int(i)] : QString());
         m_lines[i]->setVisible(used);
     }
-    m_chart->setCounts(figures.playerGames, figures.programGames);
-    m_reset->setEnabled(QFileInfo::exists(m_recorder.file().path()));
+    const RecordFigures &figures = m_recorder.figures();
+    m_chart->setCounts(figures.playerGames(), figures.programGames());
+    // Nothing to reset without a game; the window's thread never touches the file.
+    m_reset->setEnabled(error.isEmpty() && figures.finished + figures.givenUp > 0);
 }
 
 void StatisticsWindow::reset()
 {
     const QString path = m_recorder.file().path();
-    const auto answer = QMessageBox::question(this, tr("Reset the statistics"),
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Reset the statistics"),
         tr("Start the records afresh? The games so far stay in a file beside %1.").arg(path),
-        QMessageBox::Reset | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer != QMessageBox::Reset)
-        return;
-    QString movedTo;
-    if (const QString why = m_recorder.file().moveAside(&movedTo); !why.isEmpty())
-        QMessageBox::warning(
-            this, tr("Reset the statistics"), tr("The records were not reset: %1.").arg(why));
-    refresh();
+        QMessageBox::Reset | QMessageBox::Cancel, this);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, &StatisticsWindow::resetAnswered);
+    box->open();
+}
+
+void StatisticsWindow::resetAnswered(int answer)
+{
+    if (answer == QMessageBox::Reset)
+        m_recorder.moveAside();
 }

@@ -2,7 +2,6 @@
 
 #include "Hint.h"
 #include "MatchLog.h"
-#include "RecordFigures.h"
 #include "ResultsDiagram.h"
 #include "Verdict.h"
 
@@ -135,28 +134,6 @@ QString PuzzleTexts::reviewSummary(const GameReview &review)
     //: %2 the matches best play needs at most from the start.
     return tr("%n matches: %1. Best play needs at most %2.", nullptr, int(review.rows().size()))
         .arg(parts.join(QStringLiteral(", ")), number(review.bestPlay()));
-}
-
-QString PuzzleTexts::gameLine(const RecordFigures &figures, const GameRecord &last)
-{
-    //: After the verdict: the game's number, its matches, the program's count
-    //: for the same order, then the best and the average of all finished games.
-    return tr("Game %1: %2 matches, the program needed %3. Best %4, average %5.")
-        .arg(number(figures.finished), number(last.matches), number(last.bestCount),
-            number(figures.best), tenths(figures.averageTenths()));
-}
-
-QStringList PuzzleTexts::figureLines(const RecordFigures &figures)
-{
-    QStringList lines {tr("Games finished: %1").arg(number(figures.finished))};
-    if (figures.finished > 0) {
-        lines << tr("Best: %1 matches").arg(number(figures.best))
-              << tr("Average: %1 matches").arg(tenths(figures.averageTenths()))
-              << tr("At or under the program's count: %1 of %2")
-                     .arg(number(figures.atOrUnder), number(figures.finished));
-    }
-    lines << tr("Given up: %1").arg(number(figures.givenUp));
-    return lines;
 }
 
 QString PuzzleTexts::nodeDescription(const ResultsDiagram &diagram, int player)

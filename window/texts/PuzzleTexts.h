@@ -9,9 +9,7 @@
 
 class Hint;
 class ResultsDiagram;
-struct GameRecord;
 struct LogEntry;
-struct RecordFigures;
 struct Verdict;
 
 // The puzzle's texts in the user's language, written from the parts the puzzle
@@ -35,10 +33,6 @@ public:
     static QString nodeDescription(const ResultsDiagram &diagram, int player);
     // The node's letter, then its description: "A: beats B".
     static QString nodeName(const ResultsDiagram &diagram, int player);
-    // The status bar's line on `last`, the latest finished game in `figures`.
-    static QString gameLine(const RecordFigures &figures, const GameRecord &last);
-    // The figures of the records, a line each.
-    static QStringList figureLines(const RecordFigures &figures);
     // A number as the texts write it, in the number locale.
     static QString number(int n);
     // A number given in tenths, with one decimal: "16.2".

@@ -8,13 +8,14 @@
 #include <QString>
 #include <QTranslator>
 
-void installEnglishForms()
+bool installEnglishForms()
 {
     auto *english = new QTranslator(QCoreApplication::instance());
-    if (english->load(QStringLiteral(":/i18n/quillory_en.qm")))
-        QCoreApplication::installTranslator(english);
-    else
-        delete english;
+    if (english->load(QStringLiteral(":/i18n/quillory_en.qm"))
+        && QCoreApplication::installTranslator(english))
+        return true;
+    delete english;
+    return false;
 }
 
 bool installTranslations()

@@ -10,5 +10,5 @@
 // once the application exists and before any window is made.
 bool installTranslations();
 // Installs only the English forms of the texts with a number: "1 more match",
-// "2 more matches".
-void installEnglishForms();
+// "2 more matches". Returns whether they were installed.
+bool installEnglishForms();

@@ -1,0 +1,67 @@
+// Preloaded (LD_PRELOAD) into a child process of the records tests, to see
+// what no file on a healthy disk shows: which files and folders are synced,
+// and what a failing sync does.
+//   QUILLORY_SHIM_LOG=FILE   appends "fsync PATH" or "fdatasync PATH" to FILE for each call;
+//   QUILLORY_SHIM_FAIL=TEXT  makes fsync and fdatasync of a file whose path contains
+//                            TEXT fail with EIO, as a failing disk does.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::string pathOf(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char path[4096];
+    const ssize_t length = ::readlink(link, path, sizeof path - 1);
+    return length > 0 ? std::string(path, std::size_t(length)) : std::string();
+}
+
+// Logs the call; returns whether it is to fail.
+bool seen(const char *call, int fd)
+{
+    const std::string path = pathOf(fd);
+    if (const char *log = std::getenv("QUILLORY_SHIM_LOG")) {
+        if (std::FILE *out = std::fopen(log, "a")) {
+            std::fprintf(out, "%s %s\n", call, path.c_str());
+            std::fclose(out);
+        }
+    }
+    const char *fail = std::getenv("QUILLORY_SHIM_FAIL");
+    return fail && *fail && path.find(fail) != std::string::npos;
+}
+
+template<class F> F next(const char *name)
+{
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (seen("fsync", fd)) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto real = next<int (*)(int)>("fsync");
+    return real(fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    if (seen("fdatasync", fd)) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto real = next<int (*)(int)>("fdatasync");
+    return real(fd);
+}

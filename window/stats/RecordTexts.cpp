@@ -1,0 +1,73 @@
+#include "RecordTexts.h"
+
+#include "GameRecord.h"
+#include "PuzzleTexts.h"
+#include "RecordFigures.h"
+
+QString RecordTexts::kept(const GameRecord &game, const RecordFigures &figures)
+{
+    if (!game.finished())
+        return tr("Given up after %n matches.", nullptr, game.matches);
+    //: After the verdict: the game's number, its matches, the program's count
+    //: for the same order, then the best and the average of all finished games.
+    return tr(
+        "Game %1: %n matches, the program needed %2. Best %3, average %4.", nullptr, game.matches)
+        .arg(PuzzleTexts::number(figures.finished), PuzzleTexts::number(game.bestCount),
+            PuzzleTexts::number(figures.best), PuzzleTexts::tenths(figures.averageTenths()));
+}
+
+QString RecordTexts::keptUnread(const GameRecord &game, const QString &why)
+{
+    if (!game.finished())
+        return tr("Given up after %n matches.", nullptr, game.matches);
+    //: %1 is the program's count, %2 why the records cannot be read.
+    return tr("%n matches, the program needed %1, recorded; the figures cannot be read: %2.",
+        nullptr, game.matches)
+        .arg(PuzzleTexts::number(game.bestCount), why);
+}
+
+QString RecordTexts::notKept(const GameRecord &game, const QString &why)
+{
+    //: %1 is why the game could not be written to the records.
+    if (!game.finished())
+        return tr("Given up after %n matches, not recorded: %1.", nullptr, game.matches).arg(why);
+    //: %1 is the program's count, %2 why the game could not be written to the records.
+    return tr("%n matches, the program needed %1, not recorded: %2.", nullptr, game.matches)
+        .arg(PuzzleTexts::number(game.bestCount), why);
+}
+
+QStringList RecordTexts::figureLines(const RecordFigures &figures)
+{
+    QStringList lines {tr("Games finished: %1").arg(PuzzleTexts::number(figures.finished))};
+    if (figures.finished > 0) {
+        lines << tr("Best: %n matches", nullptr, figures.best)
+              << tr("Average: %1 matches").arg(PuzzleTexts::tenths(figures.averageTenths()))
+              << tr("At or under the program's count: %1 of %2")
+                     .arg(PuzzleTexts::number(figures.atOrUnder),
+                         PuzzleTexts::number(figures.finished));
+    }
+    lines << tr("Given up: %1").arg(PuzzleTexts::number(figures.givenUp));
+    return lines;
+}
+
+QString RecordTexts::cannotRead(const QString &why)
+{
+    return tr("The figures cannot be read: %1.").arg(why);
+}
+
+QString RecordTexts::damageSetAside(int lines, const QString &from, const QString &to)
+{
+    //: %1 is the records file, %2 the file beside it that keeps the damaged lines.
+    return tr("%n damaged lines of %1 set aside in %2.", nullptr, lines).arg(from, to);
+}
+
+QString RecordTexts::damageSkipped(int lines, const QString &why)
+{
+    return tr("%n damaged lines of the records skipped: %1.", nullptr, lines).arg(why);
+}
+
+QString RecordTexts::damageCounted(int lines, const QString &from)
+{
+    //: Printed by a command that only reads the records (quillory --statistics).
+    return tr("%n damaged lines of %1 left out of the figures.", nullptr, lines).arg(from);
+}
