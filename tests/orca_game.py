@@ -42,6 +42,7 @@ LETTERS = "ABCDEFGH"
 TITLE = "The Quillory"
 WAIT = 30.0  # for one utterance, under load
 START_WAIT = 90.0  # for Orca and the window to come up
+PAUSE_WAIT = 2.0  # for a verdict after the pause of the match that completed the ranking
 MAX_MATCHES = 30
 MATCH = re.compile(r"notification Match (\d+): Player ([A-H]) over Player ([A-H])\. "
                    r"Matches played: (\d+)\.?")
@@ -76,6 +77,7 @@ class Game:
         self.col = [0, 0]  # each row's current cell
         self.known = {}  # (winner, loser) of every match
         self.matches = 0
+        self.just_played = False  # a match was played since the keys last moved rows
         self.latencies = []  # from the key that played a match to its result spoken
         self.verdict = None
 
@@ -145,6 +147,14 @@ class Game:
         mark = self.press("Tab", *(["shift"] if row == 0 else []))
         index, heard, _ = self.hear(f"'Player #{row + 1}.' or the verdict",
                                     rf"Player #{row + 1}\.|alert.*", mark)
+        if not heard.text.startswith("alert") and self.just_played:
+            # The window takes the keys while a match pauses: the verdict of
+            # the match just played comes once its pause is over.
+            try:
+                index, heard, _ = self.hear("the verdict", r"alert.*", mark, PAUSE_WAIT)
+            except Failure:
+                pass
+        self.just_played = False
         if heard.text.startswith("alert"):
             self.verdict = index
             return False
@@ -175,6 +185,7 @@ class Game:
                                         MATCH.pattern, mark)
         number, winner, loser, count = found.groups()
         self.matches += 1
+        self.just_played = True
         if (int(number), int(count)) != (self.matches, self.matches) \
                 or {winner, loser} != {first, second}:
             raise Failure(f"match {self.matches} of {first} and {second} spoken as "
@@ -281,7 +292,7 @@ class Game:
                 order.insert(low, player)
                 if self.matches > MAX_MATCHES:
                     raise Failure(f"no verdict after {self.matches} matches")
-            # The order is known: the next key meets the verdict.
+            # The order is known: the verdict comes.
             if self.to_row(0 if self.row == 1 else 1):
                 raise Failure(f"no verdict once the order {''.join(order)} was known")
         except Verdict:

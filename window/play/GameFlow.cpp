@@ -17,6 +17,9 @@
 
 namespace {
 
+// How long the cleared picks show before what waited for the match acts.
+constexpr int ClearedPicksShown = 150;
+
 bool isClose(const Request &request)
 {
     return request.kind == Request::Kind::Close;
@@ -95,7 +98,10 @@ void GameFlow::pauseEnded()
         m_waiting.clear();
         m_hooks.quit();
     } else if (!m_waiting.empty()) {
-        m_next.start(0);
+        // The cleared picks show, and a screen reader tells of them, before
+        // what waited acts: a pick of the player just cleared would otherwise
+        // come before the reader has seen it cleared, and go unspoken.
+        m_next.start(ClearedPicksShown);
     }
 }
 
