@@ -415,7 +415,9 @@ void TestRecordFile::killedRepairSetsAsideOnce()
     for (int round = 0; round < 20; ++round) {
         QProcess *p = start({QStringLiteral("repairs"), m_folder});
         QVERIFY(p->waitForStarted());
-        QTest::qWait(20 + round * 7);
+        // Once its first round has written a file, however slowly it started.
+        QTRY_VERIFY(QFile::exists(file.path()));
+        QTest::qWait(round * 7);
         ::kill(pid_t(p->processId()), SIGKILL);
         QVERIFY(p->waitForFinished());
         QFile::remove(file.path() + ".new");
