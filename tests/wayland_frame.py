@@ -226,9 +226,10 @@ class Frame:
         check(has_state(reader.window, pyatspi.STATE_ACTIVE),
               "the main window lost the keys when the Known results window opened")
         # It lies within the main window, over the board, and leaves the
-        # player rows, the log and the buttons as they were.
+        # player rows, the log and the buttons as they were. (The instructions
+        # above them lose their focus ring as the keys move to the first row.)
         left = box[0] + SIDE
-        top = box[1] + TOP
+        top = box[1] + TOP + 160
         game = (left, top, left + 340, box[3] - SIDE)
         shown = self.output.stable("the Known results window drawn",
                                    lambda image: image.differing(before))

@@ -33,9 +33,13 @@ protected:
             // After the window's own show, which may fix its size again.
             later([this] {
                 m_size = m_window->size();
-                m_window->setMinimumSize(0, 0);
-                m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                unfix();
             });
+            break;
+        case QEvent::LayoutRequest:
+            // A message box fixes its size again whenever it lays itself out.
+            if (m_window->isVisible())
+                later([this] { unfix(); });
             break;
         case QEvent::WindowStateChange:
             if (m_window->windowState() & Filling)
@@ -55,6 +59,14 @@ protected:
     }
 
 private:
+    void unfix()
+    {
+        if (m_window->minimumSize() != QSize(0, 0))
+            m_window->setMinimumSize(0, 0);
+        if (m_window->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+            m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
     template<typename F> void later(F f)
     {
         QMetaObject::invokeMethod(
