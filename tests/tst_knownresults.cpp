@@ -1,4 +1,5 @@
 #include "Beside.h"
+#include "Contrast.h"
 #include "DiagramText.h"
 #include "FormControls.h"
 #include "FormProbes.h"
@@ -333,7 +334,8 @@ void TestKnownResults::nodesAndLines()
     const QPalette &pal = w->palette();
     const QColor line = pal.color(QPalette::WindowText);
     const QColor background = pal.color(QPalette::Window);
-    const QColor dim = pal.color(QPalette::Disabled, QPalette::Text);
+    // A dimmed outline: the line's colour on its way to the background.
+    const QColor dim = dimmedInk(line, background);
     // Nearer the colour than the background is, as a smoothed line's core pixel is.
     const auto shows = [&](QPointF point, const QColor &colour, int reach) {
         return distance(nearestAround(image, point, colour, reach), colour) * 2
@@ -358,15 +360,22 @@ void TestKnownResults::nodesAndLines()
     };
     QCOMPARE(inside(0), pal.color(QPalette::Highlight));
     QVERIFY(shows(top(0), pal.color(QPalette::Highlight), 2));
-    for (int p : {1, 2, 3, 4, 7})
-        QCOMPARE(inside(p), pal.color(QPalette::Base));
+    // Known against the pick, shaded; no result yet, on the base colour.
+    const QColor base = pal.color(QPalette::Base);
+    for (int p : {1, 2, 3}) {
+        QCOMPARE(inside(p), inside(1));
+        QVERIFY2(contrastRatio(inside(p), base) >= 1.2, qPrintable(letter(p)));
+    }
+    for (int p : {4, 7})
+        QCOMPARE(inside(p), base);
     for (int p : {1, 2, 3})
         QVERIFY2(shows(top(p), dim, 2), qPrintable(letter(p)));
 
-    // Each letter sits inside its node.
+    // Each letter sits inside its node, dimmed on its fill where the node is.
     for (int p : {0, 3, 5}) {
         const QRectF node = w->nodeRect(p);
-        const QColor ink = p == 0 ? pal.color(QPalette::HighlightedText) : dim;
+        const QColor ink = p == 0 ? pal.color(QPalette::HighlightedText)
+                                  : dimmedInk(pal.color(QPalette::Text), inside(p));
         QVERIFY2(shows(node.center(), ink, qRound(node.width() * dpr / 6)), qPrintable(letter(p)));
     }
 
