@@ -4,6 +4,7 @@
 // the colours and ink of a painted cell, the message box a handler runs, and
 // paint events; and the window shown and ready for input.
 
+#include "Contrast.h"
 #include "FormControls.h"
 #include "Puzzle.h"
 #include "PuzzleChecks.h"
@@ -122,7 +123,7 @@ inline CellColours cellColours(const QImage &image, const StringGrid *grid, int 
 // How each cell of a player row paints now, one character a cell: 'P' filled
 // with the palette's highlight, its letter in the highlighted-text colour;
 // '.' on the base colour, its letter in the text colour; 'd' (dimmed) on the
-// base, its letter in the disabled text colour; '?' anything else.
+// base, its letter in the text colour dimmed on it; '?' anything else.
 // Anti-aliasing blends a letter towards its background, never beyond its own
 // colour, and a round letter may reach its colour in no pixel: so a letter
 // counts as drawn in a colour when its strongest pixel lies at least halfway
@@ -143,7 +144,7 @@ inline QString rowLook(StringGrid *grid)
             if (drawnIn(c, palette.color(QPalette::HighlightedText)))
                 kind = u'P';
         } else if (c.paper == palette.color(QPalette::Base)) {
-            if (drawnIn(c, palette.color(QPalette::Disabled, QPalette::Text)))
+            if (drawnIn(c, dimmedInk(palette.color(QPalette::Text), palette.color(QPalette::Base))))
                 kind = u'd';
             else if (drawnIn(c, palette.color(QPalette::Text)))
                 kind = u'.';

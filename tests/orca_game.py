@@ -346,7 +346,8 @@ def main():
     print("What Orca spoke:")
     for utterance in game.speech.since(0):
         print("  " + utterance.text.replace("\n", " / "))
-    if status and os.environ.get("ORCA_GAME_KEEP_LOG"):
+    # ORCA_GAME_KEEP_LOG=FILE keeps Orca's whole debug log there.
+    if os.environ.get("ORCA_GAME_KEEP_LOG"):
         shutil.copy(game.speech.path, os.environ["ORCA_GAME_KEEP_LOG"])
     shutil.rmtree(work, ignore_errors=True)
     return status

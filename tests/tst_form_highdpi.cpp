@@ -282,33 +282,39 @@ void TestFormHighDpi::focusRingIsClosed()
     g->setFocus(Qt::TabFocusReason);
     m_form->setAttribute(Qt::WA_KeyboardFocusChange);
     const QColor dot = g->palette().color(QPalette::Text);
+    // The ring's thickness and its dots' side: whole device pixels, as many
+    // as the ratio has (1 at 1.25, 2 at 2, 3 at 3).
+    const int side = int(m_dpr + 1e-6);
     for (int col = 0; col < g->ColCount(); ++col) {
         g->setCol(col);
         const QImage image = m_form->grab().toImage();
         const QRect cell = devicePixels(inForm(g, g->CellRect(col, 0)), m_dpr);
-        // The ring's pixels in order: along the top, down the right, back
-        // along the bottom and up the left.
-        QList<QPoint> ring;
-        for (int x = cell.left(); x < cell.right(); ++x)
-            ring << QPoint(x, cell.top());
-        for (int y = cell.top(); y < cell.bottom(); ++y)
-            ring << QPoint(cell.right(), y);
-        for (int x = cell.right(); x > cell.left(); --x)
-            ring << QPoint(x, cell.bottom());
-        for (int y = cell.bottom(); y > cell.top(); --y)
-            ring << QPoint(cell.left(), y);
-        for (int i = 0; i < ring.size(); ++i) {
-            const bool isDot = image.pixelColor(ring[i]) == dot;
-            QVERIFY2(isDot == (i % 2 == 0),
-                qPrintable(QStringLiteral("col %1 at %2,%3 of %4,%5 %6x%7")
-                               .arg(col)
-                               .arg(ring[i].x())
-                               .arg(ring[i].y())
-                               .arg(cell.left())
-                               .arg(cell.top())
-                               .arg(cell.width())
-                               .arg(cell.height())));
+        const auto where = [&](int x, int y) {
+            return qPrintable(QStringLiteral("col %1 at %2,%3 of %4,%5 %6x%7")
+                                  .arg(col)
+                                  .arg(x)
+                                  .arg(y)
+                                  .arg(cell.left())
+                                  .arg(cell.top())
+                                  .arg(cell.width())
+                                  .arg(cell.height()));
+        };
+        // Every pixel of the band along the cell's edges, `side` deep, is a
+        // dot where a checkerboard of `side`-pixel squares from the top-left
+        // corner has one, and nothing else: the ring closes round the corners.
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const bool inBand = x < cell.left() + side || x > cell.right() - side
+                    || y < cell.top() + side || y > cell.bottom() - side;
+                if (!inBand)
+                    continue;
+                const bool wanted = ((x - cell.left()) / side + (y - cell.top()) / side) % 2 == 0;
+                QVERIFY2((image.pixelColor(x, y) == dot) == wanted, where(x, y));
+            }
         }
+        // Inside the band the cell shows its background, away from its letter.
+        const int x = cell.left() + cell.width() / 2;
+        QVERIFY2(image.pixelColor(x, cell.top() + side) != dot, where(x, cell.top() + side));
     }
 }
 

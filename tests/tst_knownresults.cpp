@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "DiagramText.h"
 #include "FormControls.h"
 #include "FormProbes.h"
@@ -362,7 +363,8 @@ void TestKnownResults::nodesAndLines()
     const QPalette &pal = w->palette();
     const QColor line = pal.color(QPalette::WindowText);
     const QColor background = pal.color(QPalette::Window);
-    const QColor dim = pal.color(QPalette::Disabled, QPalette::Text);
+    // A dimmed outline: the line's colour on its way to the background.
+    const QColor dim = dimmedInk(line, background);
     // Nearer the colour than the background is, as a smoothed line's core pixel is.
     const auto shows = [&](QPointF point, const QColor &colour, int reach) {
         return distance(nearestAround(image, point, colour, reach), colour) * 2
@@ -387,15 +389,22 @@ void TestKnownResults::nodesAndLines()
     };
     QCOMPARE(inside(0), pal.color(QPalette::Highlight));
     QVERIFY(shows(top(0), pal.color(QPalette::Highlight), 2));
-    for (int p : {1, 2, 3, 4, 7})
-        QCOMPARE(inside(p), pal.color(QPalette::Base));
+    // Known against the pick, shaded; no result yet, on the base colour.
+    const QColor base = pal.color(QPalette::Base);
+    for (int p : {1, 2, 3}) {
+        QCOMPARE(inside(p), inside(1));
+        QVERIFY2(contrastRatio(inside(p), base) >= 1.2, qPrintable(letter(p)));
+    }
+    for (int p : {4, 7})
+        QCOMPARE(inside(p), base);
     for (int p : {1, 2, 3})
         QVERIFY2(shows(top(p), dim, 2), qPrintable(letter(p)));
 
-    // Each letter sits inside its node.
+    // Each letter sits inside its node, dimmed on its fill where the node is.
     for (int p : {0, 3, 5}) {
         const QRectF node = w->nodeRect(p);
-        const QColor ink = p == 0 ? pal.color(QPalette::HighlightedText) : dim;
+        const QColor ink = p == 0 ? pal.color(QPalette::HighlightedText)
+                                  : dimmedInk(pal.color(QPalette::Text), inside(p));
         QVERIFY2(shows(node.center(), ink, qRound(node.width() * dpr / 6)), qPrintable(letter(p)));
     }
 
@@ -487,7 +496,8 @@ void TestKnownResults::outlines_data()
     QTest::addColumn<QString>("colours");
     QTest::newRow("A, on top") << 0 << "ssss----"
                                << "Pddddddd";
-    QTest::newRow("H, with no result") << 7 << "ssss----"
+    // The pick is drawn as a pick, solid in the highlight, result or none.
+    QTest::newRow("H, with no result") << 7 << "ssss---s"
                                        << "TTTTdddP";
 }
 
@@ -514,13 +524,15 @@ void TestKnownResults::outlines()
     QString shownColours;
     for (int p = 0; p < ResultsDiagram::Players; ++p) {
         const QChar kind = colours[p];
+        // A dimmed outline is the window's text, dimmed on the background (Contrast.h).
         const QColor outline = kind == u'P' ? pal.color(QPalette::Highlight)
-            : kind == u'd'                  ? pal.color(QPalette::Disabled, QPalette::Text)
+            : kind == u'd'                  ? dimmedInk(pal.color(QPalette::WindowText), background)
                                             : pal.color(QPalette::Text);
         // Samples round the circle on the outer half of the outline, where it
         // lies over the background: the pixel there nearest its colour.
         const QRectF node = w->nodeRect(p);
         const qreal radius = node.width() / 2;
+        // The thinner pen of the two the picture draws outlines with.
         const qreal pen = std::max(1.0, radius * 0.1);
         const int samples = 720;
         QList<bool> on;

@@ -1,5 +1,6 @@
 #include "U_Quillory.h"
 
+#include "Contrast.h"
 #include "FormAccessibility.h"
 #include "HintPanel.h"
 #include "KnownResultsWindow.h"
@@ -32,13 +33,14 @@ void TForm1::PlayerGridDrawCell(
     QFont font = Canvas->font();
     font.setBold(picked);
     Canvas->setFont(font);
-    // The pick in the highlight; an opponent that would teach nothing as disabled text.
+    // The pick in the highlight; an opponent that would teach nothing dimmed,
+    // in the text colour on its way to the background, still readable.
     const QPalette &colours = grid->palette();
     if (picked) {
         grid->fillCell(Canvas, ACol, ARow, colours.color(QPalette::Highlight));
         Canvas->setPen(colours.color(QPalette::HighlightedText));
     } else if (m_puzzle.opponent(row, ACol) != Opponent::Open) {
-        Canvas->setPen(colours.color(QPalette::Disabled, QPalette::Text));
+        Canvas->setPen(dimmedInk(colours.color(QPalette::Text), colours.color(QPalette::Base)));
     }
     Canvas->drawText(Rect.translated(4, 4), Qt::AlignLeft | Qt::AlignTop, grid->Cells(ACol, ARow));
 }

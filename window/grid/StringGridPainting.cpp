@@ -121,7 +121,9 @@ void StringGrid::drawFocusCue(QPainter &painter)
 {
     const DeviceGrid device(painter.deviceTransform());
     // A dotted ring on the outermost device pixels of the current cell, over
-    // whatever the cell's handler painted.
+    // whatever the cell's handler painted. Its thickness and its dots' side
+    // grow with the device pixel ratio, in whole device pixels: 1 at a ratio
+    // of 1 (or 1.25), 3 at 3, so that it shows as plainly at any scale.
     const QRect cell = CellRect(m_col, m_row).intersected(contentsRect());
     if (cell.isEmpty())
         return;
@@ -129,20 +131,23 @@ void StringGrid::drawFocusCue(QPainter &painter)
     const int x1 = device.x(cell.left() + cell.width()) - 1;
     const int y0 = device.y(cell.top());
     const int y1 = device.y(cell.top() + cell.height()) - 1;
+    const int side = std::clamp(int(devicePixelRatioF() + 1e-6), 1, (x1 - x0 + 1) / 4 + 1);
     const QColor colour = palette().color(QPalette::Text);
-    // Every other pixel round the ring, a checkerboard anchored at the top-left
-    // corner: the dots alternate round the corners too, and the ring closes.
+    // Every other dot round the ring, a checkerboard of dots anchored at the
+    // top-left corner.
     const auto dot = [&](int x, int y) {
-        if ((x - x0 + y - y0) % 2 == 0)
+        if (((x - x0) / side + (y - y0) / side) % 2 == 0)
             painter.fillRect(device.toLogical(QRect(x, y, 1, 1)), colour);
     };
-    for (int x = x0; x <= x1; ++x) {
-        dot(x, y0);
-        dot(x, y1);
-    }
-    for (int y = y0 + 1; y < y1; ++y) {
-        dot(x0, y);
-        dot(x1, y);
+    for (int k = 0; k < side; ++k) {
+        for (int x = x0; x <= x1; ++x) {
+            dot(x, y0 + k);
+            dot(x, y1 - k);
+        }
+        for (int y = y0 + side; y <= y1 - side; ++y) {
+            dot(x0 + k, y);
+            dot(x1 - k, y);
+        }
     }
 }
 

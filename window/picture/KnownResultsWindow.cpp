@@ -1,6 +1,7 @@
 #include "KnownResultsWindow.h"
 
 #include "Beside.h"
+#include "Contrast.h"
 #include "Opponent.h"
 #include "Puzzle.h"
 
@@ -226,18 +227,27 @@ void KnownResultsWindow::drawNode(QPainter &painter, int player, qreal radius) c
 {
     const QPalette &pal = palette();
     const bool apart = m_diagram.row(player) == int(m_diagram.levels().size());
+    const QColor background = pal.color(QPalette::Window);
     QColor fill = pal.color(QPalette::Base);
     QColor ink = pal.color(QPalette::Text);
     QColor outline = ink;
+    QPen pen(outline, std::max(1.0, radius * 0.1));
     if (picked(player)) {
         fill = outline = pal.color(QPalette::Highlight);
         ink = pal.color(QPalette::HighlightedText);
+    } else if (apart) {
+        // No result yet: an outline of dashes, dimmed, on the base colour.
+        ink = dimmedInk(ink, fill);
+        outline = dimmedInk(pal.color(QPalette::WindowText), background);
+        pen.setWidthF(std::max(1.5, radius * 0.12));
+        pen.setDashPattern({3, 3});
     } else if (dimmed(player)) {
-        ink = outline = pal.color(QPalette::Disabled, QPalette::Text);
+        // Its result against the pick is known: a solid disc, shaded, dimmed.
+        fill = blended(fill, ink, 0.18);
+        ink = dimmedInk(ink, fill);
+        outline = dimmedInk(pal.color(QPalette::WindowText), background);
     }
-    QPen pen(outline, std::max(1.0, radius * 0.1));
-    if (apart)
-        pen.setStyle(Qt::DashLine);
+    pen.setColor(outline);
     painter.setPen(pen);
     painter.setBrush(fill);
     const QRectF circle = nodeRect(player);
