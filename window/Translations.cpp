@@ -8,6 +8,17 @@
 #include <QString>
 #include <QTranslator>
 
+namespace {
+
+// Whether a translation into another language is installed, which has its own plural forms.
+bool &otherLanguage()
+{
+    static bool installed = false;
+    return installed;
+}
+
+} // namespace
+
 bool installTranslations()
 {
     auto *own = new QTranslator(QCoreApplication::instance());
@@ -22,9 +33,9 @@ bool installTranslations()
     }
     if (own->isEmpty()) {
         delete own;
-        installEnglishPlurals();
         return false;
     }
+    otherLanguage() = true;
     QCoreApplication::installTranslator(own);
     auto *qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLocale(own->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -38,10 +49,13 @@ bool installTranslations()
 
 bool installEnglishPlurals()
 {
+    static bool installed = false;
+    if (installed || otherLanguage())
+        return installed;
     auto *plurals = new QTranslator(QCoreApplication::instance());
     if (plurals->load(QStringLiteral(":/i18n/quillory_en.qm"))
         && QCoreApplication::installTranslator(plurals))
-        return true;
+        return installed = true;
     delete plurals;
     return false;
 }
