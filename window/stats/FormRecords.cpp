@@ -48,8 +48,9 @@ bool FormRecords::eventFilter(QObject *watched, QEvent *event)
 
 void FormRecords::recorded(const QString &note)
 {
+    // Notes come in the order the games ended: the newest leads.
     if (m_inHandler)
-        m_note = m_note.isEmpty() ? note : m_note + QStringLiteral("  ") + note;
+        m_note = m_note.isEmpty() ? note : note + QStringLiteral("  ") + m_note;
     else
         m_tell(note);
 }
