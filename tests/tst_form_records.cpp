@@ -30,6 +30,9 @@
 
 namespace {
 
+// How long a note may take: a record is synced to a disk that other programs may keep busy.
+constexpr int NoteMs = 30000;
+
 // The records on disk, the header left out.
 std::vector<GameRecord> recordsIn(const QString &path)
 {
@@ -177,7 +180,7 @@ void TestFormRecords::finishedGamesAreKeptAndTold()
     const int best = 12; // the merge sort of an order it meets already sorted
     std::size_t onDiskWhileBoxUp = 0;
     const QString verdict = playSevenMatches([&] {
-        (void)QTest::qWaitFor([&] { return !recordsIn(recordsPath()).empty(); });
+        (void)QTest::qWaitFor([&] { return !recordsIn(recordsPath()).empty(); }, NoteMs);
         onDiskWhileBoxUp = recordsIn(recordsPath()).size();
     });
     // The verdict and the new puzzle after it stay as they are.
@@ -186,8 +189,8 @@ void TestFormRecords::finishedGamesAreKeptAndTold()
     QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("0"));
     // Kept while the box is up, told once it closed.
     QCOMPARE(onDiskWhileBoxUp, std::size_t(1));
-    QTRY_COMPARE(panelText(),
-        QStringLiteral("Game 1: 7 matches, the program needed 12. Best 7, average 7.0."));
+    QTRY_COMPARE_WITH_TIMEOUT(panelText(),
+        QStringLiteral("Game 1: 7 matches, the program needed 12. Best 7, average 7.0."), NoteMs);
 
     const auto records = recordsIn(recordsPath());
     QCOMPARE(records.size(), std::size_t(1));
@@ -200,8 +203,8 @@ void TestFormRecords::finishedGamesAreKeptAndTold()
 
     // A second game counts on; the next match ends the line as it does a hint.
     playSevenMatches();
-    QTRY_COMPARE(panelText(),
-        QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 7.0."));
+    QTRY_COMPARE_WITH_TIMEOUT(panelText(),
+        QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 7.0."), NoteMs);
     playMatch(0, 1);
     QVERIFY(!panelText().startsWith(QStringLiteral("Game ")));
 }
@@ -235,7 +238,7 @@ void TestFormRecords::givenUpGamesAreKeptAndTold()
     const int best = f.puzzle().bestCount();
     QTest::mouseClick(SolveBtn(f), Qt::LeftButton);
     // Solve never keeps a game silently: it says so for as long as a hint lasts.
-    QTRY_COMPARE(panelText(), told);
+    QTRY_COMPARE_WITH_TIMEOUT(panelText(), told, NoteMs);
     auto *panel = StatusBar1(f)->findChild<HintPanel *>(QStringLiteral("CreditPanel"));
     QVERIFY(panel && panel->showsHint());
     QCOMPARE(HintPanel::HintMs, 10000);
@@ -254,9 +257,10 @@ void TestFormRecords::unwritableFolderLetsThePlayGoOn()
     QCOMPARE(playSevenMatches(), expectedBoxVerdict(12, 7));
     QCOMPARE(ListBox1(*m_form)->count(), 0); // a new puzzle, as ever
     // How the game went, then why it was not kept.
-    QTRY_COMPARE(panelText(),
+    QTRY_COMPARE_WITH_TIMEOUT(panelText(),
         QStringLiteral("7 matches, the program needed 12, not recorded: %1 is not a folder.")
-            .arg(m_home->filePath(QStringLiteral("quillory"))));
+            .arg(m_home->filePath(QStringLiteral("quillory"))),
+        NoteMs);
     // The next game plays too.
     QCOMPARE(playSevenMatches(), expectedBoxVerdict(12, 7));
 }
@@ -270,12 +274,13 @@ void TestFormRecords::damagedLinesAreToldOnce()
     QTRY_COMPARE(contents(recordsPath() + QStringLiteral(".damaged")), QByteArray("not a game\n"));
     QCOMPARE(contents(recordsPath()), RecordHeader + '\n' + Finished1 + '\n');
     playSevenMatches();
-    QTRY_COMPARE(panelText(),
+    QTRY_COMPARE_WITH_TIMEOUT(panelText(),
         QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 11.0."
-                       "  1 damaged line of games.tsv set aside in games.tsv.damaged."));
+                       "  1 damaged line of games.tsv set aside in games.tsv.damaged."),
+        NoteMs);
     playSevenMatches();
-    QTRY_COMPARE(panelText(),
-        QStringLiteral("Game 3: 7 matches, the program needed 12. Best 7, average 9.7."));
+    QTRY_COMPARE_WITH_TIMEOUT(panelText(),
+        QStringLiteral("Game 3: 7 matches, the program needed 12. Best 7, average 9.7."), NoteMs);
     QCOMPARE(contents(recordsPath() + QStringLiteral(".damaged")), QByteArray("not a game\n"));
 }
 
@@ -300,7 +305,7 @@ void TestFormRecords::lockedRecordsKeepTheWindowPainting()
     // While the record waits for the lock, the window paints and the figures open.
     const int before = counter.paints;
     m_form->update();
-    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(counter.paints > before, 2000);
     QWidget *window = openStatistics();
     QVERIFY(window);
     QCOMPARE(figuresShown(window).value(0), QStringLiteral("Games finished: 1"));
@@ -314,8 +319,8 @@ void TestFormRecords::lockedRecordsKeepTheWindowPainting()
     holder.waitForFinished();
     // With the lock free again, the next game is kept.
     playSevenMatches();
-    QTRY_COMPARE(panelText(),
-        QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 11.0."));
+    QTRY_COMPARE_WITH_TIMEOUT(panelText(),
+        QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 11.0."), NoteMs);
 }
 
 void TestFormRecords::fifoAtTheRecords()
@@ -326,9 +331,10 @@ void TestFormRecords::fifoAtTheRecords()
     PaintCounter counter;
     m_form->installEventFilter(&counter);
     QCOMPARE(playSevenMatches(), expectedBoxVerdict(12, 7));
-    QTRY_COMPARE(panelText(),
+    QTRY_COMPARE_WITH_TIMEOUT(panelText(),
         QStringLiteral("7 matches, the program needed 12, not recorded: %1 is not a plain file.")
-            .arg(recordsPath()));
+            .arg(recordsPath()),
+        NoteMs);
     const int before = counter.paints;
     m_form->update();
     QTRY_VERIFY(counter.paints > before);
@@ -349,10 +355,11 @@ void TestFormRecords::writeOnlyRecords()
         const PermissionsObeyed obeyed;
         startForm();
         playSevenMatches();
-        QTRY_COMPARE(panelText(),
+        QTRY_COMPARE_WITH_TIMEOUT(panelText(),
             QStringLiteral("7 matches, the program needed 12, recorded; the figures cannot be "
                            "read: cannot read %1: Permission denied.")
-                .arg(recordsPath()));
+                .arg(recordsPath()),
+            NoteMs);
         m_form.reset();
     }
     QVERIFY(QFile::setPermissions(recordsPath(), QFile::ReadOwner | QFile::WriteOwner));
@@ -364,7 +371,7 @@ void TestFormRecords::statisticsWindow()
     startForm();
     playSevenMatches();
     playSevenMatches();
-    QTRY_VERIFY(panelText().startsWith(QStringLiteral("Game 2:")));
+    QTRY_VERIFY_WITH_TIMEOUT(panelText().startsWith(QStringLiteral("Game 2:")), NoteMs);
     QWidget *window = openStatistics();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));

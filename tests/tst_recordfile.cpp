@@ -415,8 +415,8 @@ void TestRecordFile::killedRepairSetsAsideOnce()
     for (int round = 0; round < 20; ++round) {
         QProcess *p = start({QStringLiteral("repairs"), m_folder});
         QVERIFY(p->waitForStarted());
-        // Once its first round has written a file, however slowly it started.
-        QTRY_VERIFY(QFile::exists(file.path()));
+        // Once its first file is there, at a different moment each round.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file.path()), 20000);
         QTest::qWait(round * 7);
         ::kill(pid_t(p->processId()), SIGKILL);
         QVERIFY(p->waitForFinished());

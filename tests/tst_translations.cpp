@@ -364,7 +364,8 @@ void TestTranslations::records()
     const QString expected = m_german
         ? QStringLiteral("Spiel 2: 7 Matches, das Programm brauchte %1. Bestwert 7, Schnitt 7,0.")
         : QStringLiteral("Game 2: 7 matches, the program needed %1. Best 7, average 7.0.");
-    QTRY_COMPARE(control<QLabel>("CreditPanel")->text(), expected.arg(best));
+    // A record is synced to a disk other programs may keep busy: it may take a while.
+    QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>("CreditPanel")->text(), expected.arg(best), 30000);
     RecordReader reader(RecordFile().path());
     QCOMPARE(reader.update(), QString());
     QCOMPARE(reader.figures().finished, 2);

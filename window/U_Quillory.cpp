@@ -14,6 +14,7 @@
 #include "PuzzleTexts.h"
 #include "ReviewWindow.h"
 #include "StringGrid.h"
+#include "Translations.h"
 #include "VorkelUtils.h"
 
 #include <QApplication>
@@ -428,11 +429,14 @@ void TForm1::handled()
 
 void TForm1::showHint()
 {
+    installEnglishForms(); // should a hint come before the window has installed them
+
     showNote(PuzzleTexts::hint(m_puzzle.hint()));
 }
 
 void TForm1::showReview()
 {
+    installEnglishForms();
     if (!m_puzzle.lastGame()) {
         showNote(tr("No game to review yet: finish one, or give one up with Solve."));
         return;

@@ -2,6 +2,7 @@
 
 #include "Puzzle.h"
 #include "StatisticsWindow.h"
+#include "Translations.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -14,6 +15,8 @@ FormRecords::FormRecords(QWidget &window, Puzzle &puzzle, std::function<void(con
 {
     puzzle.setOnGameEnded([this](const GameRecord &game) {
         m_inHandler = true;
+        m_started = true;
+        installEnglishForms();
         m_recorder.record(game);
     });
     connect(&m_recorder, &GameRecorder::recorded, this, &FormRecords::recorded);
@@ -28,18 +31,26 @@ FormRecords::~FormRecords() = default;
 
 bool FormRecords::eventFilter(QObject *watched, QEvent *event)
 {
-    // The first read waits for the first paint, so that starting never waits for it.
+    // The first read, and the plural forms the records' texts need, wait until
+    // just after the first paint, so that starting never waits for them; a
+    // game or Ctrl+H before then starts them at once.
     if (watched == &m_window && event->type() == QEvent::Paint) {
         m_window.removeEventFilter(this);
-        QTimer::singleShot(0, &m_recorder, &GameRecorder::refresh);
+        QTimer::singleShot(SettleMs, this, [this] {
+            if (std::exchange(m_started, true))
+                return;
+            installEnglishForms();
+            m_recorder.refresh();
+        });
     }
     return false;
 }
 
 void FormRecords::recorded(const QString &note)
 {
+    // Notes come in the order the games ended: the newest leads.
     if (m_inHandler)
-        m_note = m_note.isEmpty() ? note : m_note + QStringLiteral("  ") + note;
+        m_note = m_note.isEmpty() ? note : note + QStringLiteral("  ") + m_note;
     else
         m_tell(note);
 }
@@ -53,6 +64,8 @@ void FormRecords::handlerDone()
 
 void FormRecords::showStatistics()
 {
+    m_started = true;
+    installEnglishForms();
     if (m_recorder.hasRead()) {
         openStatistics();
     } else {

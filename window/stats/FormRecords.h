@@ -15,14 +15,17 @@ class StatisticsWindow;
 // The window's side of the records: hands each game the puzzle ends to the
 // recorder the moment it ends (before the verdict box), and what became of it
 // to `tell` once the handler that ended it is done and the recorder has said
-// (whichever comes last). The records are first read just after the window's
-// first paint. Opens the Statistics window, at once when the figures are
-// read, else as soon as they are.
+// (whichever comes last). The records are first read a moment after the
+// window's first paint (SettleMs), or at the first game or Ctrl+H before
+// then. Opens the Statistics window, at once when the figures are read, else
+// as soon as they are.
 class FormRecords : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int SettleMs = 100;
+
     FormRecords(QWidget &window, Puzzle &puzzle, std::function<void(const QString &)> tell);
     ~FormRecords() override;
 
@@ -44,5 +47,6 @@ private:
     bool m_inHandler = false; // a game ended in the handler still running
     QString m_note; // what became of the game, until the handler is done
     bool m_openWhenRead = false;
+    bool m_started = false; // the records read, or being read, at least once
     QPointer<StatisticsWindow> m_statistics;
 };

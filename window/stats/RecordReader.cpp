@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::size_t ChunkSize = 256 * 1024;
+constexpr std::size_t ChunkSize = 64 * 1024;
 constexpr std::size_t KeptBytes = 64;
 
 } // namespace

@@ -8,20 +8,19 @@
 #include <QString>
 #include <QTranslator>
 
-bool installEnglishForms()
+namespace {
+
+// Whether a translation into another language is installed, which has its own plural forms.
+bool &otherLanguage()
 {
-    auto *english = new QTranslator(QCoreApplication::instance());
-    if (english->load(QStringLiteral(":/i18n/quillory_en.qm"))
-        && QCoreApplication::installTranslator(english))
-        return true;
-    delete english;
-    return false;
+    static bool installed = false;
+    return installed;
 }
+
+} // namespace
 
 bool installTranslations()
 {
-    // The translator installed last is asked first: the user's language goes on top.
-    installEnglishForms();
     auto *own = new QTranslator(QCoreApplication::instance());
     for (const QString &language : QLocale().uiLanguages()) {
         const QLocale wanted(language);
@@ -36,6 +35,7 @@ bool installTranslations()
         delete own;
         return false;
     }
+    otherLanguage() = true;
     QCoreApplication::installTranslator(own);
     auto *qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLocale(own->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -45,4 +45,17 @@ bool installTranslations()
         delete qt;
     PuzzleTexts::setNumberLocale(QLocale());
     return true;
+}
+
+bool installEnglishForms()
+{
+    static bool installed = false;
+    if (installed || otherLanguage())
+        return installed;
+    auto *english = new QTranslator(QCoreApplication::instance());
+    if (english->load(QStringLiteral(":/i18n/quillory_en.qm"))
+        && QCoreApplication::installTranslator(english))
+        return installed = true;
+    delete english;
+    return false;
 }

@@ -5,10 +5,15 @@
 // buttons of Qt's boxes, the names of keys), and lets numbers follow the
 // user's locale. English, or a language first in the list that the program has
 // no translation for, keeps its texts and their figures exactly as written.
-// Under any of them lie the English forms of the texts with a number
-// (installEnglishForms). Returns whether a translation was installed. Call it
-// once the application exists and before any window is made.
+// Returns whether a translation was installed. Call it once the application
+// exists and before any window is made.
 bool installTranslations();
-// Installs only the English forms of the texts with a number: "1 more match",
-// "2 more matches". Returns whether they were installed.
+
+// English's own forms of the texts with a number ("1 more match", "2 more
+// matches"), the one thing English takes from a translation file; nothing
+// when another language is installed, which has its own. Loading them takes
+// Qt's locale data, some hundreds of kilobytes, and no text before the
+// window's first paint has a number: the window installs them a moment after
+// it, or as soon as a text with a number is asked for before then. Returns
+// whether they are installed. Call it once the application exists.
 bool installEnglishForms();
