@@ -505,7 +505,7 @@ Aber ich schaffe es mit %1!</translation>
     </message>
     <message numerus="yes">
         <source>Game %1: %n matches, the program needed %2. Best %3, average %4.</source>
-        <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of all finished games.</extracomment>
+        <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of the games that count.</extracomment>
         <translation>
             <numerusform>Spiel %1: %n Match, das Programm brauchte %2. Bestwert %3, Schnitt %4.</numerusform>
             <numerusform>Spiel %1: %n Matches, das Programm brauchte %2. Bestwert %3, Schnitt %4.</numerusform>
@@ -584,6 +584,25 @@ Aber ich schaffe es mit %1!</translation>
             <numerusform>%n beschädigte Zeile aus %1 nicht mitgezählt.</numerusform>
             <numerusform>%n beschädigte Zeilen aus %1 nicht mitgezählt.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game %1: %n matches on players already seen; it does not count for your best.</source>
+        <extracomment>After the verdict of a later attempt on the same hidden order: %1 is the game&apos;s number.</extracomment>
+        <translation>            <numerusform>Spiel %1: %n Match mit schon gesehenen Spielern; es zählt nicht für deinen Bestwert.</numerusform>            <numerusform>Spiel %1: %n Matches mit schon gesehenen Spielern; es zählt nicht für deinen Bestwert.</numerusform>        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game %1: %n matches with the hint&apos;s help; it does not count for your best.</source>
+        <extracomment>After the verdict of a game in which a hint was shown: %1 is the game&apos;s number.</extracomment>
+        <translation>            <numerusform>Spiel %1: %n Match mit Hilfe des Tipps; es zählt nicht für deinen Bestwert.</numerusform>            <numerusform>Spiel %1: %n Matches mit Hilfe des Tipps; es zählt nicht für deinen Bestwert.</numerusform>        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Neuer Bestwert!</translation>
+    </message>
+    <message>
+        <source>Practice and hinted games: %1</source>
+        <extracomment>Finished games that do not count for the best: a later attempt on the same hidden order, or a game in which a hint was shown.</extracomment>
+        <translation>Übungsspiele und Spiele mit Tipp: %1</translation>
     </message>
 </context>
 <context>

@@ -428,7 +428,7 @@ void TForm1::handled()
 
 void TForm1::showHint()
 {
-    showNote(PuzzleTexts::hint(m_puzzle.hint()));
+    showNote(PuzzleTexts::hint(m_puzzle.showHint()));
 }
 
 void TForm1::showReview()

@@ -8,12 +8,27 @@ QString RecordTexts::kept(const GameRecord &game, const RecordFigures &figures)
 {
     if (!game.finished())
         return tr("Given up after %n matches.", nullptr, game.matches);
+    const QString number = PuzzleTexts::number(figures.finished);
+    //: After the verdict of a later attempt on the same hidden order: %1 is the game's number.
+    if (game.attempt > 1)
+        return tr("Game %1: %n matches on players already seen; it does not count for your best.",
+            nullptr, game.matches)
+            .arg(number);
+    //: After the verdict of a game in which a hint was shown: %1 is the game's number.
+    if (game.hints > 0)
+        return tr("Game %1: %n matches with the hint's help; it does not count for your best.",
+            nullptr, game.matches)
+            .arg(number);
     //: After the verdict: the game's number, its matches, the program's count
-    //: for the same order, then the best and the average of all finished games.
-    return tr(
-        "Game %1: %n matches, the program needed %2. Best %3, average %4.", nullptr, game.matches)
-        .arg(PuzzleTexts::number(figures.finished), PuzzleTexts::number(game.bestCount),
-            PuzzleTexts::number(figures.best), PuzzleTexts::tenths(figures.averageTenths()));
+    //: for the same order, then the best and the average of the games that count.
+    QString text
+        = tr("Game %1: %n matches, the program needed %2. Best %3, average %4.", nullptr,
+            game.matches)
+              .arg(number, PuzzleTexts::number(game.bestCount), PuzzleTexts::number(figures.best),
+                  PuzzleTexts::tenths(figures.averageTenths()));
+    if (figures.newBest(game.counts()))
+        text += QLatin1Char(' ') + tr("New best!");
+    return text;
 }
 
 QString RecordTexts::keptUnread(const GameRecord &game, const QString &why)
@@ -39,13 +54,17 @@ QString RecordTexts::notKept(const GameRecord &game, const QString &why)
 QStringList RecordTexts::figureLines(const RecordFigures &figures)
 {
     QStringList lines {tr("Games finished: %1").arg(PuzzleTexts::number(figures.finished))};
-    if (figures.finished > 0) {
+    if (figures.counted() > 0) {
         lines << tr("Best: %n matches", nullptr, figures.best)
               << tr("Average: %1 matches").arg(PuzzleTexts::tenths(figures.averageTenths()))
               << tr("At or under the program's count: %1 of %2")
                      .arg(PuzzleTexts::number(figures.atOrUnder),
-                         PuzzleTexts::number(figures.finished));
+                         PuzzleTexts::number(figures.counted()));
     }
+    //: Finished games that do not count for the best: a later attempt on the
+    //: same hidden order, or a game in which a hint was shown.
+    if (figures.practice > 0)
+        lines << tr("Practice and hinted games: %1").arg(PuzzleTexts::number(figures.practice));
     lines << tr("Given up: %1").arg(PuzzleTexts::number(figures.givenUp));
     return lines;
 }

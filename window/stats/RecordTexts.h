@@ -17,7 +17,9 @@ class RecordTexts
 
 public:
     // After a game that was kept: "Game 12: 15 matches, the program needed 16.
-    // Best 13, average 16.2." once `figures` count it, or "Given up after 3 matches."
+    // Best 13, average 16.2." once `figures` count it (with "New best!" at its
+    // end for a new best), what keeps a practice or hinted game from counting,
+    // or "Given up after 3 matches."
     static QString kept(const GameRecord &game, const RecordFigures &figures);
     // After a game that was kept but whose figures cannot be read, and why.
     static QString keptUnread(const GameRecord &game, const QString &why);
