@@ -1,8 +1,11 @@
 #include "RecordTexts.h"
 
 #include "GameRecord.h"
+#include "GameReview.h"
 #include "PuzzleTexts.h"
 #include "RecordFigures.h"
+
+#include <algorithm>
 
 QString RecordTexts::kept(const GameRecord &game, const RecordFigures &figures)
 {
@@ -89,4 +92,75 @@ QString RecordTexts::damageCounted(int lines, const QString &from)
 {
     //: Printed by a command that only reads the records (quillory --statistics).
     return tr("%n damaged lines of %1 left out of the figures.", nullptr, lines).arg(from);
+}
+
+QString RecordTexts::keptDate(const GameRecord &game)
+{
+    return QString::fromStdString(game.time.substr(0, 10));
+}
+
+QString RecordTexts::keptTime(const GameRecord &game)
+{
+    return QString::fromStdString(game.time.substr(11, 5));
+}
+
+QString RecordTexts::outcome(const GameRecord &game)
+{
+    switch (game.outcome) {
+    case Outcome::Minimum:
+        //: How a game of the list of games kept ended: in no more matches than the program.
+        return tr("at or under the program");
+    case Outcome::UnderGoal:
+        //: How a game of the list ended: in more matches than the program, under 20.
+        return tr("under 20 matches");
+    case Outcome::OverGoal:
+        //: How a game of the list ended: in 20 matches or more.
+        return tr("20 matches or more");
+    case Outcome::GivenUp:
+        return tr("given up");
+    }
+    return {};
+}
+
+QString RecordTexts::noSuchGame(int number, int kept)
+{
+    //: %1 is the game asked for (1 for the oldest), %n how many games the records keep.
+    return tr("There is no game %1: the records keep %n games.", nullptr, kept)
+        .arg(PuzzleTexts::number(number));
+}
+
+QStringList RecordTexts::reviewLines(const GameRecord &game, int number)
+{
+    //: The first line of a game's review: its number in the records, the date
+    //: and time (UTC) it was kept, its matches and the program's count.
+    QStringList lines {
+        tr("Game %1 on %2 at %3 UTC: %n matches, the program needed %4.", nullptr, game.matches)
+            .arg(PuzzleTexts::number(number), keptDate(game), keptTime(game),
+                PuzzleTexts::number(game.bestCount))};
+    if (!game.game) {
+        lines << tr("This game was kept without its matches.");
+        return lines;
+    }
+    const GameReview review(game.game->matches);
+    // The five fields in columns: numbers to the right, words to the left.
+    QList<QStringList> rows;
+    QList<qsizetype> widths(5, 0);
+    for (const GameReview::Row &row : review.rows()) {
+        const QStringList cells {PuzzleTexts::number(row.number),
+            PuzzleTexts::matchResult(row.match), PuzzleTexts::number(row.orders),
+            PuzzleTexts::number(row.worstCase), PuzzleTexts::judgement(row)};
+        for (int c = 0; c < 4; ++c)
+            widths[c] = std::max(widths[c], cells[c].size());
+        rows << cells;
+    }
+    for (const QStringList &cells : rows) {
+        lines << QStringLiteral("%1  %2  %3  %4  %5")
+                     .arg(cells[0], int(widths[0]))
+                     .arg(cells[1], -int(widths[1]))
+                     .arg(cells[2], int(widths[2]))
+                     .arg(cells[3], int(widths[3]))
+                     .arg(cells[4]);
+    }
+    lines << PuzzleTexts::reviewSummary(review);
+    return lines;
 }
