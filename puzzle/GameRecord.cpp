@@ -41,7 +41,34 @@ std::string GameRecord::line() const
     text.append("\t").append(std::to_string(matches));
     text.append("\t").append(std::to_string(bestCount));
     text.append("\t").append(OutcomeWords[static_cast<int>(outcome)]);
+    text.append("\t").append(std::to_string(attempt));
+    text.append("\t").append(std::to_string(hints));
+    if (game)
+        text.append("\t").append(orderText(*game)).append("\t").append(playedText(*game));
     return text.append(extra);
+}
+
+std::string GameRecord::orderText(const PlayedGame &game)
+{
+    std::string order(game.strength.size(), ' ');
+    for (std::size_t player = 0; player < game.strength.size(); ++player) {
+        const int rank = int(game.strength.size()) - 1 - game.strength[player];
+        if (rank >= 0 && rank < int(order.size()))
+            order[std::size_t(rank)] = char('A' + player);
+    }
+    return order;
+}
+
+std::string GameRecord::playedText(const PlayedGame &game)
+{
+    std::string text;
+    for (const PlayedMatch &match : game.matches) {
+        if (!text.empty())
+            text += ' ';
+        text += char('A' + match.winner);
+        text += char('A' + match.loser);
+    }
+    return text;
 }
 
 bool GameRecord::validTime(std::string_view time)
@@ -125,8 +152,9 @@ std::string GameRecord::timeText(std::int64_t micros)
 
 namespace {
 
-// Reads a count at `at` up to the tab after it: digits only, at most four.
-int countAt(std::string_view line, std::size_t &at)
+// Reads a count at `at` up to the tab after it (or the line's end, when
+// `last`): digits only, at most four. `at` is left after the tab.
+int countAt(std::string_view line, std::size_t &at, bool last = false)
 {
     int value = 0;
     const std::size_t start = at;
@@ -135,10 +163,44 @@ int countAt(std::string_view line, std::size_t &at)
             return -1;
         value = value * 10 + (line[at] - '0');
     }
-    if (at == start || at == line.size() || line[at] != '\t')
+    if (at == start)
+        return -1;
+    if (last && at == line.size())
+        return value;
+    if (at == line.size() || line[at] != '\t')
         return -1;
     ++at;
     return value;
+}
+
+// The game of an order and a list of matches, when they are one: eight
+// different letters, then matches of two different letters each, the
+// stronger first, `matches` of them.
+std::optional<PlayedGame> gameOf(std::string_view order, std::string_view played, int matches)
+{
+    PlayedGame game;
+    if (order.size() != game.strength.size())
+        return std::nullopt;
+    std::array<bool, 8> seen {};
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const int player = order[rank] - 'A';
+        if (player < 0 || player >= 8 || seen[std::size_t(player)])
+            return std::nullopt;
+        seen[std::size_t(player)] = true;
+        game.strength[std::size_t(player)] = int(order.size() - 1 - rank);
+    }
+    if (played.size() != std::size_t(matches) * 3 - 1)
+        return std::nullopt;
+    for (std::size_t at = 0; at < played.size(); at += 3) {
+        const int winner = played[at] - 'A';
+        const int loser = played[at + 1] - 'A';
+        if ((at + 2 < played.size() && played[at + 2] != ' ') || winner < 0 || winner >= 8
+            || loser < 0 || loser >= 8
+            || game.strength[std::size_t(winner)] <= game.strength[std::size_t(loser)])
+            return std::nullopt;
+        game.matches.push_back({winner, loser});
+    }
+    return game;
 }
 
 } // namespace
@@ -162,12 +224,22 @@ std::optional<GameRecord::Counts> GameRecord::parseCounts(std::string_view line,
         ++outcome;
     if (outcome == int(OutcomeWords.size()))
         return std::nullopt;
-    const Counts counts {matches, bestCount, static_cast<Outcome>(outcome)};
+    Counts counts {matches, bestCount, static_cast<Outcome>(outcome)};
     if (counts.outcome != Outcome::GivenUp
         && (counts.outcome != verdictFor(matches, bestCount) || matches < LeastFinishedMatches))
         return std::nullopt;
+    // A line of 1.1.0 ends here; any later one goes on with the attempt and the hints.
+    std::size_t countsEnd = wordEnd;
+    if (wordEnd < line.size()) {
+        at = wordEnd + 1;
+        counts.attempt = countAt(line, at);
+        counts.hints = counts.attempt < 1 ? -1 : countAt(line, at, true);
+        if (counts.attempt < 1 || counts.hints < 0)
+            return std::nullopt;
+        countsEnd = at == line.size() ? at : at - 1;
+    }
     if (end)
-        *end = wordEnd;
+        *end = countsEnd;
     return counts;
 }
 
@@ -177,6 +249,24 @@ std::optional<GameRecord> GameRecord::parse(std::string_view line)
     const auto counts = parseCounts(line, &end);
     if (!counts)
         return std::nullopt;
-    return GameRecord {std::string(line.substr(0, line.find('\t'))), counts->matches,
-        counts->bestCount, counts->outcome, std::string(line.substr(end))};
+    GameRecord record {std::string(line.substr(0, line.find('\t'))), counts->matches,
+        counts->bestCount, counts->outcome, counts->attempt, counts->hints};
+    std::string_view rest = line.substr(end);
+    // "\torder\tplayed", then a later version's columns.
+    if (rest.size() > 1) {
+        const std::size_t orderEnd = std::min(rest.find('\t', 1), rest.size());
+        const std::size_t playedEnd = orderEnd == rest.size()
+            ? rest.size()
+            : std::min(rest.find('\t', orderEnd + 1), rest.size());
+        if (orderEnd < rest.size()) {
+            record.game = gameOf(rest.substr(1, orderEnd - 1),
+                rest.substr(orderEnd + 1, playedEnd - orderEnd - 1), counts->matches);
+        }
+        if (record.game) {
+            record.game->outcome = counts->outcome;
+            rest.remove_prefix(playedEnd);
+        }
+    }
+    record.extra = std::string(rest);
+    return record;
 }

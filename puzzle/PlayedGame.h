@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameRecord.h"
+#include "Verdict.h"
 
 #include <array>
 #include <vector>

@@ -41,6 +41,7 @@ void Puzzle::NewBtnClick()
     }
     solveSilently();
     RestartBtnClick();
+    m_attempt = 1;
 }
 
 void Puzzle::setStrength(const std::array<int, Players> &strength)
@@ -48,6 +49,7 @@ void Puzzle::setStrength(const std::array<int, Players> &strength)
     Strength = strength;
     solveSilently();
     RestartBtnClick();
+    m_attempt = 1;
 }
 
 void Puzzle::solveSilently()
@@ -60,6 +62,10 @@ void Puzzle::solveSilently()
 
 void Puzzle::RestartBtnClick()
 {
+    // What the player saw of the order makes the next attempt practice.
+    if ((MatchCount > 0 || RankingDone) && m_attempt < GameRecord::MostMatches)
+        ++m_attempt;
+    m_hints = 0;
     for (int c = 0; c < Players; ++c) {
         m_playerCells[0][c] = letter(c);
         m_playerCells[1][c] = letter(c);
@@ -187,11 +193,19 @@ Hint Puzzle::hint() const
     return Hint(m_results);
 }
 
+Hint Puzzle::showHint()
+{
+    if (!RankingDone && m_hints < GameRecord::MostMatches)
+        ++m_hints;
+    return hint();
+}
+
 void Puzzle::endGame(Outcome outcome)
 {
     keepLastGame(outcome);
     if (m_onGameEnded)
-        m_onGameEnded(GameRecord {{}, MatchCount, BestCount, outcome});
+        m_onGameEnded(
+            GameRecord {{}, MatchCount, BestCount, outcome, m_attempt, m_hints, m_lastGame});
 }
 
 Verdict Puzzle::verdict() const

@@ -86,6 +86,9 @@ public:
     // What the results leave open and the match to play next, or that the
     // ranking is complete. Changes nothing.
     Hint hint() const;
+    // The hint, shown to the player: counted in the game's record when the
+    // ranking is not yet done.
+    Hint showHint();
     std::string matchLabel() const { return std::to_string(MatchCount); }
 
     int pick1() const { return Pick1; }
@@ -93,13 +96,18 @@ public:
     int pick(int playerRow) const { return playerRow == 1 ? Pick1 : Pick2; }
     const std::array<int, Players> &strength() const { return Strength; }
     int matchCount() const { return MatchCount; }
+    int attempt() const { return m_attempt; }
+    int hintsShown() const { return m_hints; }
     int bestCount() const { return BestCount; }
     bool rankingDone() const { return RankingDone; }
     bool silentSolve() const { return SilentSolve; }
 
     // Called with each attempt that ends: finished, just before the verdict is
     // shown; given up, when Solve ends an attempt of a match or more. The
-    // record's time is left empty. Start over and New players end none.
+    // record's time is left empty. Start over and New players end none. The
+    // record holds the game and which attempt on the hidden order it was: New
+    // players begins the first, and Start over after a match, a solve or a
+    // verdict the next, as the player has seen some of the order by then.
     void setOnGameEnded(std::function<void(const GameRecord &)> hook)
     {
         m_onGameEnded = std::move(hook);
@@ -161,6 +169,8 @@ private:
     Step m_pending = Step::None;
     int m_pauseMs = 0;
     std::optional<PlayedGame> m_lastGame;
+    int m_attempt = 1; // on the hidden order, since New players
+    int m_hints = 0; // shown during the attempt
 
     int PickStrength1 = 0;
     int PickStrength2 = 0;

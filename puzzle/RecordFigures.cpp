@@ -16,8 +16,12 @@ void RecordFigures::add(const GameRecord::Counts &record)
         ++givenUp;
         return;
     }
-    best = finished == 0 ? record.matches : std::min(best, record.matches);
     ++finished;
+    if (!record.fair()) {
+        ++practice;
+        return;
+    }
+    best = counted() == 1 ? record.matches : std::min(best, record.matches);
     totalMatches += record.matches;
     atOrUnder += record.matches <= record.bestCount;
     if (m_player.size() <= std::size_t(record.matches))
@@ -52,8 +56,16 @@ std::map<int, int> RecordFigures::programGames() const
 
 long long RecordFigures::averageTenths() const
 {
-    if (finished == 0)
+    const long long games = counted();
+    if (games == 0)
         return 0;
     // In whole numbers: no locale and no binary fraction.
-    return (20 * totalMatches + finished) / (2LL * finished);
+    return (20 * totalMatches + games) / (2 * games);
+}
+
+bool RecordFigures::newBest(const GameRecord::Counts &record) const
+{
+    return record.outcome != Outcome::GivenUp && record.fair() && record.matches == best
+        && std::size_t(record.matches) < m_player.size()
+        && m_player[std::size_t(record.matches)] == 1;
 }

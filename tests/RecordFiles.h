@@ -10,8 +10,12 @@
 #include <QString>
 #include <QTest>
 
+// The header written now, and the one of 1.1.0, which it begins with.
 inline const QByteArray RecordHeader
+    = QByteArray(GameRecord::WrittenHeader.data(), qsizetype(GameRecord::WrittenHeader.size()));
+inline const QByteArray OldRecordHeader
     = QByteArray(GameRecord::Header.data(), qsizetype(GameRecord::Header.size()));
+// Lines as 1.1.0 wrote them.
 inline const QByteArray Finished1 = "2026-05-01T10:20:00Z\t15\t16\tminimum";
 inline const QByteArray GivenUp1 = "2026-05-02T08:00:00Z\t3\t14\tgiven-up";
 

@@ -24,12 +24,39 @@ private slots:
     void answers();
     void statistics_data();
     void statistics();
+    void review_data();
+    void review();
     void opensTheWindow_data();
     void opensTheWindow();
 
 private:
+    // Every entry under `path`, with its time and a plain file's contents.
+    static QStringList snapshot(const QString &path);
     static void start(QProcess &program, const QStringList &arguments, const QStringList &env);
 };
+
+QStringList TestCommandLine::snapshot(const QString &path)
+{
+    QStringList files;
+    QDirIterator it(
+        path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString name = it.next();
+        // Plain files by their contents too; nothing else is opened.
+        struct stat info
+        { };
+        QByteArray bytes;
+        if (::lstat(QFile::encodeName(name).constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+            QFile file(name);
+            if (file.open(QIODevice::ReadOnly))
+                bytes = file.readAll();
+        }
+        files << name + u' ' + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch())
+                + u' ' + QString::fromLatin1(bytes.toHex());
+    }
+    files.sort();
+    return files;
+}
 
 // No DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM, then the case's own variables.
 void TestCommandLine::start(QProcess &program, const QStringList &arguments, const QStringList &env)
@@ -63,7 +90,10 @@ void TestCommandLine::answers_data()
                        "Options:\n"
                        "  -h, --help     Show this help and exit.\n"
                        "  -v, --version  Show the version and exit.\n"
-                       "  --statistics   Print the figures of the games kept so far and exit.\n"));
+                       "  --statistics   Print the figures of the games kept so far and exit.\n"
+                       "  --review       Print the review of the last game kept, or of game N "
+                       "after it\n"
+                       "                 (1 for the oldest), and exit.\n"));
     const QString version = QStringLiteral("quillory " QUILLORY_VERSION "\n");
     const QString hint = QStringLiteral(R"( Try 'quillory --help'\.\n)");
     const QStringList none;
@@ -139,6 +169,20 @@ void TestCommandLine::statistics_data()
                             "At or under the program's count: 1 of 1\n"
                             "Given up: 0\n"
                          << "";
+    // A later attempt on the same order and a hinted game, both of 7, leave the best at 15.
+    QTest::newRow("practice and hinted games") << header
+            + "2026-05-01T10:20:00Z\t15\t16\tminimum\n"
+              "2026-05-01T10:21:00Z\t7\t16\tminimum\t2\t0\n"
+              "2026-05-01T10:22:00Z\t7\t12\tminimum\t1\t3\tABCDEFGH\tAB BC CD DE EF FG GH\n"
+              "2026-05-01T10:23:00Z\t2\t12\tgiven-up\t3\t1\n"
+                                               << "" << 0
+                                               << "Games finished: 3\n"
+                                                  "Best: 15 matches\n"
+                                                  "Average: 15.0 matches\n"
+                                                  "At or under the program's count: 1 of 1\n"
+                                                  "Practice and hinted games: 2\n"
+                                                  "Given up: 1\n"
+                                               << "";
     const QString many = QStringLiteral("Games finished: 3\n"
                                         "Best: 14 matches\n"
                                         "Average: 15.7 matches\n"
@@ -215,28 +259,7 @@ void TestCommandLine::statistics()
     } else if (setup == QLatin1String("unreadable")) {
         QVERIFY(QFile::setPermissions(folder, {}));
     }
-    const auto snapshot = [&] {
-        QStringList files;
-        QDirIterator it(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString name = it.next();
-            // Plain files by their contents too; nothing else is opened.
-            struct stat info
-            { };
-            QByteArray bytes;
-            if (::lstat(QFile::encodeName(name).constData(), &info) == 0 && S_ISREG(info.st_mode)) {
-                QFile file(name);
-                if (file.open(QIODevice::ReadOnly))
-                    bytes = file.readAll();
-            }
-            files << name + u' ' + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch())
-                    + u' ' + QString::fromLatin1(bytes.toHex());
-        }
-        files.sort();
-        return files;
-    };
-    const QStringList before = snapshot();
+    const QStringList before = snapshot(home.path());
     QProcess program;
     if (setup == QLatin1String("unreadable") && ::geteuid() == 0) {
         // The superuser reads anything: the query runs as nobody.
@@ -259,7 +282,90 @@ void TestCommandLine::statistics()
     QCOMPARE(program.exitCode(), status);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // It wrote nothing: no lock, no repair, the file a link leads to untouched.
-    QCOMPARE(snapshot(), before);
+    QCOMPARE(snapshot(home.path()), before);
+}
+
+void TestCommandLine::review_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QByteArray header = "# time\tmatches\tprogram\toutcome\tattempt\thints\torder\tplayed\n";
+    const QByteArray old = "2026-05-01T10:20:00Z\t15\t16\tminimum\n";
+    // A known result replayed: the first match halves the 40320 rankings, the second teaches
+    // nothing.
+    const QByteArray replay
+        = "2026-05-02T08:05:09.000001Z\t2\t14\tgiven-up\t1\t0\tABCDEFGH\tAB AB\n";
+    const QByteArray one = "2026-05-03T23:59:59.999999Z\t1\t13\tgiven-up\t2\t1\tHGFEDCBA\tHA\n";
+    const QString review2
+        = QStringLiteral("Game 2 on 2026-05-02 at 08:05 UTC: 2 matches, the program needed 14.\n"
+                         "1  A over B  20160  15  best\n"
+                         "2  A over B  20160  15  taught nothing\n"
+                         "2 matches: 1 best, 1 taught nothing. Best play needs at most 16.\n");
+    const QStringList last {"--review"};
+
+    QTest::newRow("the last game") << header + old + replay << last << 0 << review2 << "";
+    QTest::newRow("game 2 of 3") << header + old + replay + one << QStringList {"--review", "2"}
+                                 << 0 << review2 << "";
+    QTest::newRow("one match") << header + old + replay + one << last << 0
+                               << "Game 3 on 2026-05-03 at 23:59 UTC: 1 match, the program "
+                                  "needed 13.\n"
+                                  "1  H over A  20160  15  best\n"
+                                  "1 match: 1 best. Best play needs at most 16.\n"
+                               << "";
+    QTest::newRow("kept by 1.1.0") << header + old + replay << QStringList {"--review", "1"} << 0
+                                   << "Game 1 on 2026-05-01 at 10:20 UTC: 15 matches, the "
+                                      "program needed 16.\n"
+                                      "This game was kept without its matches.\n"
+                                   << "";
+    // Damaged lines are no games: the numbers count the games kept.
+    QTest::newRow("damage between") << header + old + "garbage\n" + replay
+                                    << QStringList {"--review", "2"} << 0 << review2 << "";
+    QTest::newRow("past the last")
+        << header + old + replay << QStringList {"--review", "3"} << 2 << ""
+        << "quillory: There is no game 3: the records keep 2 games\\.\n";
+    QTest::newRow("no records") << QByteArray() << last << 2 << ""
+                                << "quillory: There is no game 1: the records keep 0 games\\.\n";
+    QTest::newRow("game 0") << header + old << QStringList {"--review", "0"} << 2 << ""
+                            << "quillory: --review takes the number of a game, 1 or more, not "
+                               "'0'\\. Try 'quillory --help'\\.\n";
+    QTest::newRow("two numbers")
+        << header + old << QStringList {"--review", "1", "2"} << 2 << ""
+        << "quillory: Unexpected argument '1'\\. Try 'quillory --help'\\.\n";
+    QTest::newRow("a number without --review")
+        << header + old << QStringList {"1"} << 2 << ""
+        << "quillory: Unexpected argument '1'\\. Try 'quillory --help'\\.\n";
+}
+
+void TestCommandLine::review()
+{
+    // Printed with no display from the records in XDG_DATA_HOME, which it only reads.
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    if (!records.isEmpty()) {
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("quillory"))));
+        QFile file(home.filePath(QStringLiteral("quillory/games.tsv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(records);
+    }
+    const QStringList before = snapshot(home.path());
+    QProcess program;
+    start(program, arguments, {QStringLiteral("XDG_DATA_HOME=") + home.path()});
+    QVERIFY(program.waitForFinished(10000));
+    const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(stdErr).hasMatch(),
+        qPrintable(stdErr));
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), out);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(snapshot(home.path()), before);
 }
 
 void TestCommandLine::opensTheWindow_data()

@@ -373,7 +373,8 @@ void TestFormAccessibility::announcedWhereverTheFocusIs()
     QTRY_COMPARE(announced.size(), 8);
     QCOMPARE(announced[6], QStringLiteral("Match 7: Player G over Player H. Matches played: 7"));
     QCOMPARE(announced.last(), f.findChild<QLabel *>(QStringLiteral("CreditPanel"))->text());
-    QVERIFY2(QRegularExpression(QStringLiteral("^Game \\d+: 7 matches, "))
+    // Started over after a match: a practice game, which the line says.
+    QVERIFY2(QRegularExpression(QStringLiteral("^Game \\d+: 7 matches on players already seen"))
                  .match(announced.last())
                  .hasMatch(),
         qPrintable(announced.last()));

@@ -190,7 +190,8 @@ void TestFormRecords::finishedGamesAreKeptAndTold()
     // Kept while the box is up, told once it closed.
     QCOMPARE(onDiskWhileBoxUp, std::size_t(1));
     QTRY_COMPARE_WITH_TIMEOUT(panelText(),
-        QStringLiteral("Game 1: 7 matches, the program needed 12. Best 7, average 7.0."), NoteMs);
+        QStringLiteral("Game 1: 7 matches, the program needed 12. Best 7, average 7.0. New best!"),
+        NoteMs);
 
     const auto records = recordsIn(recordsPath());
     QCOMPARE(records.size(), std::size_t(1));
@@ -275,7 +276,7 @@ void TestFormRecords::damagedLinesAreToldOnce()
     QCOMPARE(contents(recordsPath()), RecordHeader + '\n' + Finished1 + '\n');
     playSevenMatches();
     QTRY_COMPARE_WITH_TIMEOUT(panelText(),
-        QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 11.0."
+        QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 11.0. New best!"
                        "  1 damaged line of games.tsv set aside in games.tsv.damaged."),
         NoteMs);
     playSevenMatches();
@@ -320,7 +321,8 @@ void TestFormRecords::lockedRecordsKeepTheWindowPainting()
     // With the lock free again, the next game is kept.
     playSevenMatches();
     QTRY_COMPARE_WITH_TIMEOUT(panelText(),
-        QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 11.0."), NoteMs);
+        QStringLiteral("Game 2: 7 matches, the program needed 12. Best 7, average 11.0. New best!"),
+        NoteMs);
 }
 
 void TestFormRecords::fifoAtTheRecords()

@@ -330,8 +330,9 @@ void TestRecordFile::setAside_data()
     QTest::newRow("nothing good") << QByteArray("x\ny\n") << QByteArray() << QByteArray("x\ny\n");
     // Lines are kept as they are: their line ends, a byte order mark, a later version's columns.
     QTest::newRow("kept as they are")
-        << "\xEF\xBB\xBF" + RecordHeader + "\r\n" + Finished1 + "\tAB\r\nx\n" + g
-        << "\xEF\xBB\xBF" + RecordHeader + "\r\n" + Finished1 + "\tAB\r\n" + g << QByteArray("x\n");
+        << "\xEF\xBB\xBF" + RecordHeader + "\r\n" + Finished1 + "\t1\t0\tAB\r\nx\n" + g
+        << "\xEF\xBB\xBF" + RecordHeader + "\r\n" + Finished1 + "\t1\t0\tAB\r\n" + g
+        << QByteArray("x\n");
     const QByteArray longLine(3 << 20, 'x');
     QTest::newRow("a long line") << h + longLine + '\n' + f << h + f << longLine + '\n';
 }

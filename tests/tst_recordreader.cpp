@@ -69,10 +69,13 @@ void TestRecordReader::lines_data()
     QTest::newRow("CRLF") << crlf << 20 << 0 << 0;
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + h + f << 1 << 0 << 0;
     QTest::newRow("byte order mark without header") << "\xEF\xBB\xBF" + f << 1 << 0 << 0;
-    // A later version's lines: columns after the four, and a header naming them.
-    QTest::newRow("later columns") << RecordHeader + "\torder\n" + Finished1 + "\tHGFEDCBA\tAB,CD\n"
-                                   << 1 << 0 << 0;
-    QTest::newRow("an empty later column") << h + Finished1 + "\t\n" << 1 << 0 << 0;
+    // A later version's lines: columns after the game, and a header naming them.
+    QTest::newRow("later columns")
+        << RecordHeader + "\tmore\n" + Finished1 + "\t1\t0\tHGFEDCBA\tHG GF FE ED DC CB BA\tx\n"
+        << 1 << 0 << 0;
+    QTest::newRow("lines of 1.1.0") << OldRecordHeader + '\n' + f << 1 << 0 << 0;
+    QTest::newRow("an empty later column") << h + Finished1 + "\t1\t0\t\n" << 1 << 0 << 0;
+    QTest::newRow("an attempt that is no count") << h + Finished1 + "\tx\n" << 0 << 0 << 1;
     QTest::newRow("blank lines") << h + "\n\n" + f + "\r\n" << 1 << 0 << 0;
     QTest::newRow("garbage") << h + f + "garbage \x01\xff\n" + g << 1 << 1 << 1;
     QTest::newRow("NUL bytes") << h + QByteArray(30, '\0') + '\n' + f << 1 << 0 << 1;
@@ -82,7 +85,7 @@ void TestRecordReader::lines_data()
         << h + "2026-05-01T10:20:00Z\t999999999\t16\tover-goal\n" + f << 1 << 0 << 1;
     QTest::newRow("a megabyte of one line")
         << h + QByteArray(1 << 20, 'x') + '\n' + f << 1 << 0 << 1;
-    QTest::newRow("a long line after a record's fields") << h + Finished1 + '\t'
+    QTest::newRow("a long line after a record's fields") << h + Finished1 + "\t1\t0\t"
             + QByteArray(1 << 20, 'x') + '\n' << 1 << 0 << 0;
     QTest::newRow("CR inside a line") << h + "2026-05-01T10:20:00Z\t15\r\t16\tminimum\n"
                                       << 0 << 0 << 1;

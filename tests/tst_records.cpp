@@ -31,6 +31,8 @@ class TestRecords : public QObject
 
 private slots:
     void lineRoundTrip();
+    void gameColumns_data();
+    void gameColumns();
     void parse_data();
     void parse();
     void figures();
@@ -41,6 +43,7 @@ private slots:
     void lineKinds_data();
     void lineKinds();
     void puzzleEndsGames();
+    void onlyFairGamesSetABest();
 };
 
 void TestRecords::lineRoundTrip()
@@ -48,14 +51,86 @@ void TestRecords::lineRoundTrip()
     GameRecord later = finished(15, 16);
     later.time = "2026-05-01T10:20:00.123456Z";
     later.extra = "\tHGFEDCBA\t\tx";
+    // H strongest, then G, ...; three matches, winners first.
+    GameRecord played = game(3, 14, Outcome::GivenUp);
+    played.attempt = 2;
+    played.hints = 3;
+    played.game = PlayedGame {{0, 1, 2, 3, 4, 5, 6, 7}, {{7, 0}, {2, 1}, {6, 5}}, Outcome::GivenUp};
+    GameRecord playedLater = played;
+    playedLater.extra = "\tx\ty";
     for (const GameRecord &record : {finished(12, 12), finished(15, 16), finished(16, 15),
-             finished(21, 17), game(3, 14, Outcome::GivenUp), later}) {
+             finished(21, 17), game(3, 14, Outcome::GivenUp), later, played, playedLater}) {
         const std::string line = record.line();
         QCOMPARE(GameRecord::parse(line), std::optional<GameRecord>(record));
     }
-    QCOMPARE(finished(15, 16).line(), std::string("2026-05-01T10:20:00Z\t15\t16\tminimum"));
-    QCOMPARE(
-        game(3, 14, Outcome::GivenUp).line(), std::string("2026-05-01T10:20:00Z\t3\t14\tgiven-up"));
+    QCOMPARE(finished(15, 16).line(), std::string("2026-05-01T10:20:00Z\t15\t16\tminimum\t1\t0"));
+    QCOMPARE(played.line(),
+        std::string("2026-05-01T10:20:00Z\t3\t14\tgiven-up\t2\t3\tHGFEDCBA\tHA CB GF"));
+}
+
+void TestRecords::gameColumns_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<int>("hints");
+    QTest::addColumn<QString>("order"); // empty: no game
+    QTest::addColumn<QString>("played");
+    QTest::addColumn<QString>("extra");
+    const QString t = QStringLiteral("2026-05-01T10:20:00.123456Z\t3\t14\tgiven-up");
+    QTest::newRow("a line of 1.1.0") << "2026-05-01T10:20:00Z\t3\t14\tgiven-up" << 1 << 0 << ""
+                                     << ""
+                                     << "";
+    QTest::newRow("no game") << t + "\t1\t0" << 1 << 0 << ""
+                             << ""
+                             << "";
+    QTest::newRow("a game") << t + "\t2\t1\tCAHBGDFE\tCA HB GD" << 2 << 1 << "CAHBGDFE"
+                            << "CA HB GD"
+                            << "";
+    QTest::newRow("a later version's columns")
+        << t + "\t1\t0\tCAHBGDFE\tCA HB GD\tx\t" << 1 << 0 << "CAHBGDFE"
+        << "CA HB GD"
+        << "\tx\t";
+    // What does not agree is no game, and is kept as it is.
+    QTest::newRow("a player twice") << t + "\t1\t0\tCAHBGDFC\tCA HB GD" << 1 << 0 << ""
+                                    << ""
+                                    << "\tCAHBGDFC\tCA HB GD";
+    QTest::newRow("a loser first") << t + "\t1\t0\tCAHBGDFE\tAC HB GD" << 1 << 0 << ""
+                                   << ""
+                                   << "\tCAHBGDFE\tAC HB GD";
+    QTest::newRow("a match missing") << t + "\t1\t0\tCAHBGDFE\tCA HB" << 1 << 0 << ""
+                                     << ""
+                                     << "\tCAHBGDFE\tCA HB";
+    QTest::newRow("commas") << t + "\t1\t0\tCAHBGDFE\tCA,HB,GD" << 1 << 0 << ""
+                            << ""
+                            << "\tCAHBGDFE\tCA,HB,GD";
+    QTest::newRow("an order alone") << t + "\t1\t0\tCAHBGDFE" << 1 << 0 << ""
+                                    << ""
+                                    << "\tCAHBGDFE";
+}
+
+void TestRecords::gameColumns()
+{
+    QFETCH(QString, line);
+    QFETCH(int, attempt);
+    QFETCH(int, hints);
+    QFETCH(QString, order);
+    QFETCH(QString, played);
+    QFETCH(QString, extra);
+    const auto record = GameRecord::parse(line.toStdString());
+    QVERIFY(record);
+    QCOMPARE(record->attempt, attempt);
+    QCOMPARE(record->hints, hints);
+    QCOMPARE(record->game.has_value(), !order.isEmpty());
+    if (record->game) {
+        QCOMPARE(GameRecord::orderText(*record->game), order.toStdString());
+        QCOMPARE(GameRecord::playedText(*record->game), played.toStdString());
+        QCOMPARE(record->game->outcome, record->outcome);
+    }
+    QCOMPARE(record->extra, extra.toStdString());
+    QCOMPARE(record->line(),
+        line.toStdString().find("\t1\t0") == std::string::npos && attempt == 1
+            ? line.toStdString() + "\t1\t0"
+            : line.toStdString());
 }
 
 void TestRecords::parse_data()
@@ -73,8 +148,16 @@ void TestRecords::parse_data()
     QTest::newRow("torn") << t + "\t15\t1" << false;
     QTest::newRow("three fields") << t + "\t15\t16" << false;
     // A later version's columns after the four: kept, not read.
-    QTest::newRow("five fields") << t + "\t15\t16\tminimum\tx" << true;
-    QTest::newRow("an empty fifth field") << t + "\t15\t16\tminimum\t" << true;
+    // Since 1.1.0 the attempt and the hints follow, then the game.
+    QTest::newRow("attempt and hints") << t + "\t15\t16\tminimum\t1\t0" << true;
+    QTest::newRow("a practice game with hints") << t + "\t15\t16\tminimum\t9999\t9999" << true;
+    QTest::newRow("with the game and more") << t + "\t15\t16\tminimum\t1\t0\tx\ty\tz" << true;
+    QTest::newRow("attempt 0") << t + "\t15\t16\tminimum\t0\t0" << false;
+    QTest::newRow("attempt 10000") << t + "\t15\t16\tminimum\t10000\t0" << false;
+    QTest::newRow("hints not a count") << t + "\t15\t16\tminimum\t1\tx" << false;
+    QTest::newRow("attempt without hints") << t + "\t15\t16\tminimum\t1" << false;
+    QTest::newRow("five fields") << t + "\t15\t16\tminimum\tx" << false;
+    QTest::newRow("an empty fifth field") << t + "\t15\t16\tminimum\t" << false;
     QTest::newRow("spaces for tabs") << t + " 15 16 minimum" << false;
     QTest::newRow("a microsecond") << "2026-05-01T10:20:00.000001Z\t15\t16\tminimum" << true;
     QTest::newRow("a tenth") << "2026-05-01T10:20:00.5Z\t15\t16\tminimum" << true;
@@ -197,7 +280,10 @@ void TestRecords::lineKinds_data()
     const QByteArray record = "2026-05-01T10:20:00Z\t15\t16\tminimum";
     QTest::newRow("record") << record << Kind::Record;
     QTest::newRow("record, CRLF") << record + '\r' << Kind::Record;
-    QTest::newRow("record, later columns") << record + "\tHGFEDCBA\tAB,CD" << Kind::Record;
+    QTest::newRow("record, attempt and hints") << record + "\t2\t1" << Kind::Record;
+    QTest::newRow("record, later columns")
+        << record + "\t1\t0\tHGFEDCBA\tHG\tAB,CD" << Kind::Record;
+    QTest::newRow("record, attempt not a count") << record + "\tHGFEDCBA" << Kind::Damaged;
     QTest::newRow("header") << header << Kind::Header;
     QTest::newRow("header, CRLF") << header + '\r' << Kind::Header;
     QTest::newRow("header, later columns") << header + "\torder" << Kind::Header;
@@ -215,10 +301,12 @@ void TestRecords::lineKinds()
     QFETCH(RecordLine::Kind, kind);
     QCOMPARE(RecordLine::classify(line.toStdString(), false), kind);
     // Judged from its first bytes, a longer line is what they say; past them
-    // without the four fields' end, it is damaged.
     const std::string longer = line.toStdString() + std::string(1000, 'x');
+    // without the end of the fields it reads (the header's four, a record's
+    // six), it is damaged.
+    const int fields = kind == RecordLine::Kind::Header ? 4 : 6;
     QCOMPARE(RecordLine::classify(std::string_view(longer).substr(0, RecordLine::HeadLimit), true),
-        line.contains('\t') && line.count('\t') >= 4 ? kind : RecordLine::Kind::Damaged);
+        line.count('\t') >= fields ? kind : RecordLine::Kind::Damaged);
 }
 
 void TestRecords::puzzleEndsGames()
@@ -242,7 +330,13 @@ void TestRecords::puzzleEndsGames()
     QCOMPARE(int(ended.size()), 1);
     QCOMPARE(messagesAtEnd[0], std::size_t(0));
     QCOMPARE(platform.messages().size(), std::size_t(1));
-    QCOMPARE(ended[0], (GameRecord {{}, 7, puzzle.bestCount(), Outcome::Minimum}));
+    PlayedGame seven {{7, 6, 5, 4, 3, 2, 1, 0}, {}, Outcome::Minimum};
+    for (int p = 0; p < 7; ++p)
+        seven.matches.push_back({p, p + 1});
+    QCOMPARE(ended[0], (GameRecord {{}, 7, puzzle.bestCount(), Outcome::Minimum, 1, 0, seven}));
+    QCOMPARE(ended[0].line(),
+        std::string("\t7\t") + std::to_string(puzzle.bestCount())
+            + "\tminimum\t1\t0\tABCDEFGH\tAB BC CD DE EF FG GH");
 
     // Solve after the verdict, Start over, New players and Solve with no
     // match end nothing.
@@ -263,8 +357,75 @@ void TestRecords::puzzleEndsGames()
     const int best = puzzle.bestCount();
     puzzle.SolveBtnClick();
     QCOMPARE(int(ended.size()), 2);
-    QCOMPARE(ended[1], (GameRecord {{}, 2, best, Outcome::GivenUp}));
+    // The third attempt on these players: a solve, then a match, were seen before it.
+    QCOMPARE(ended[1].attempt, 3);
+    QCOMPARE(ended[1].hints, 0);
+    QCOMPARE(ended[1].counts(), (GameRecord::Counts {2, best, Outcome::GivenUp, 3, 0}));
     QCOMPARE(puzzle.matchCount(), best); // the solve itself runs as ever
+}
+
+// A second attempt on players already seen, and a game with a hint, take
+// fewer matches than the fair game before them, and leave its best as it was.
+void TestRecords::onlyFairGamesSetABest()
+{
+    FakePlatform platform;
+    DrivenPuzzle puzzle(platform);
+    std::vector<GameRecord> ended;
+    puzzle.setOnGameEnded([&](const GameRecord &record) { ended.push_back(record); });
+    const auto neighbours = [&puzzle] {
+        for (int p = 0; p < 7; ++p) {
+            puzzle.PlayerGridClick(1, p);
+            puzzle.PlayerGridClick(2, p + 1);
+        }
+    };
+    const std::array<int, 8> aFirst {7, 6, 5, 4, 3, 2, 1, 0};
+
+    // Fair: a known match replayed, then the seven neighbours.
+    puzzle.setStrength(aFirst);
+    puzzle.PlayerGridClick(1, 0);
+    puzzle.PlayerGridClick(2, 1);
+    neighbours();
+    // New players, Solve at no match, Start over: the order is known.
+    puzzle.setStrength(aFirst);
+    puzzle.SolveBtnClick();
+    puzzle.RestartBtnClick();
+    neighbours();
+    // Start over after a match makes practice too.
+    puzzle.setStrength(aFirst);
+    puzzle.PlayerGridClick(1, 0);
+    puzzle.PlayerGridClick(2, 1);
+    puzzle.RestartBtnClick();
+    neighbours();
+    // A hint shown, even before the first match.
+    puzzle.setStrength(aFirst);
+    puzzle.showHint();
+    neighbours();
+    QCOMPARE(int(ended.size()), 4);
+    QCOMPARE(ended[0].counts().fair(), true);
+    QCOMPARE(ended[1].attempt, 2);
+    QCOMPARE(ended[2].attempt, 2);
+    QCOMPARE(ended[3].attempt, 1);
+    QCOMPARE(ended[3].hints, 1);
+
+    RecordFigures figures;
+    for (const GameRecord &record : ended) {
+        figures.add(record);
+        QCOMPARE(figures.newBest(record.counts()), &record == &ended[0]);
+    }
+    QCOMPARE(figures.finished, 4);
+    QCOMPARE(figures.practice, 3);
+    QCOMPARE(figures.counted(), 1);
+    QCOMPARE(figures.best, 8);
+    QCOMPARE(figures.averageTenths(), 80);
+    QCOMPARE(figures.atOrUnder, int(8 <= puzzle.bestCount()));
+    QCOMPARE(figures.playerGames(), (std::map<int, int> {{8, 1}}));
+
+    // A hint after the verdict is no hint during a game; the next attempt starts with none.
+    puzzle.showHint();
+    QCOMPARE(puzzle.hintsShown(), 1);
+    puzzle.NewBtnClick();
+    QCOMPARE(puzzle.hintsShown(), 0);
+    QCOMPARE(puzzle.attempt(), 1);
 }
 
 QTEST_APPLESS_MAIN(TestRecords)

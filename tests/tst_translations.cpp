@@ -350,25 +350,46 @@ void TestTranslations::gameAndSolve()
 void TestTranslations::records()
 {
     QVERIFY(QDir(RecordFile::defaultFolder()).removeRecursively());
-    int best = 0;
-    for (int game = 0; game < 2; ++game) {
+    // What the status line says after each game: the first is a new best, the
+    // second only ties it; the third replays players already seen (a Solve
+    // at no match showed them), the fourth had a hint.
+    const QStringList said = m_german
+        ? QStringList {QStringLiteral("Spiel 1: 7 Matches, das Programm brauchte %1. Bestwert 7, "
+                                      "Schnitt 7,0. Neuer Bestwert!"),
+            QStringLiteral(
+                "Spiel 2: 7 Matches, das Programm brauchte %1. Bestwert 7, Schnitt 7,0."),
+            QStringLiteral("Spiel 3: 7 Matches mit schon gesehenen Spielern; es zählt nicht für "
+                           "deinen Bestwert."),
+            QStringLiteral(
+                "Spiel 4: 7 Matches mit Hilfe des Tipps; es zählt nicht für deinen Bestwert.")}
+        : QStringList {QStringLiteral("Game 1: 7 matches, the program needed %1. Best 7, average "
+                                      "7.0. New best!"),
+            QStringLiteral("Game 2: 7 matches, the program needed %1. Best 7, average 7.0."),
+            QStringLiteral(
+                "Game 3: 7 matches on players already seen; it does not count for your best."),
+            QStringLiteral(
+                "Game 4: 7 matches with the hint's help; it does not count for your best.")};
+    for (int game = 0; game < 4; ++game) {
+        if (game == 2) {
+            control<QAbstractButton>("SolveBtn")->click();
+            QTRY_VERIFY(m_form->puzzle().rankingDone());
+            control<QAbstractButton>("RestartBtn")->click();
+        } else if (game == 3) {
+            hintShown();
+        }
         const QList<int> ranking = playersStrongestFirst(m_form->puzzle());
-        best = m_form->puzzle().bestCount();
+        const int best = m_form->puzzle().bestCount();
         BoxCloser closer;
         closer.arm();
         for (int i = 0; i < 7; ++i)
             playMatch(ranking[i], ranking[i + 1]);
         QTRY_VERIFY(closer.seen);
+        QTRY_COMPARE(
+            control<QLabel>("CreditPanel")->text(), game < 2 ? said[game].arg(best) : said[game]);
     }
-    // German writes the average with a decimal comma.
-    const QString expected = m_german
-        ? QStringLiteral("Spiel 2: 7 Matches, das Programm brauchte %1. Bestwert 7, Schnitt 7,0.")
-        : QStringLiteral("Game 2: 7 matches, the program needed %1. Best 7, average 7.0.");
-    // A record is synced to a disk other programs may keep busy: it may take a while.
-    QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>("CreditPanel")->text(), expected.arg(best), 30000);
     RecordReader reader(RecordFile().path());
     QCOMPARE(reader.update(), QString());
-    QCOMPARE(reader.figures().finished, 2);
+    QCOMPARE(reader.figures().finished, 4);
 
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
@@ -385,13 +406,15 @@ void TestTranslations::records()
     if (m_german) {
         QCOMPARE(window->windowTitle(), QStringLiteral("Statistik"));
         QCOMPARE(shown,
-            QStringList({"Beendete Spiele: 2", "Bestwert: 7 Matches", "Schnitt: 7,0 Matches",
-                "So gut wie das Programm oder besser: 2 von 2", "Aufgegeben: 0"}));
+            QStringList({"Beendete Spiele: 4", "Bestwert: 7 Matches", "Schnitt: 7,0 Matches",
+                "So gut wie das Programm oder besser: 2 von 2",
+                "Übungsspiele und Spiele mit Tipp: 2", "Aufgegeben: 0"}));
     } else {
         QCOMPARE(window->windowTitle(), QStringLiteral("Statistics"));
         QCOMPARE(shown,
-            QStringList({"Games finished: 2", "Best: 7 matches", "Average: 7.0 matches",
-                "At or under the program's count: 2 of 2", "Given up: 0"}));
+            QStringList({"Games finished: 4", "Best: 7 matches", "Average: 7.0 matches",
+                "At or under the program's count: 2 of 2", "Practice and hinted games: 2",
+                "Given up: 0"}));
     }
 }
 

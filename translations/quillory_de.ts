@@ -505,7 +505,7 @@ Aber ich schaffe es mit %1!</translation>
     </message>
     <message numerus="yes">
         <source>Game %1: %n matches, the program needed %2. Best %3, average %4.</source>
-        <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of all finished games.</extracomment>
+        <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of the games that count.</extracomment>
         <translation>
             <numerusform>Spiel %1: %n Match, das Programm brauchte %2. Bestwert %3, Schnitt %4.</numerusform>
             <numerusform>Spiel %1: %n Matches, das Programm brauchte %2. Bestwert %3, Schnitt %4.</numerusform>
@@ -584,6 +584,64 @@ Aber ich schaffe es mit %1!</translation>
             <numerusform>%n beschädigte Zeile aus %1 nicht mitgezählt.</numerusform>
             <numerusform>%n beschädigte Zeilen aus %1 nicht mitgezählt.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game %1: %n matches on players already seen; it does not count for your best.</source>
+        <extracomment>After the verdict of a later attempt on the same hidden order: %1 is the game&apos;s number.</extracomment>
+        <translation>
+            <numerusform>Spiel %1: %n Match mit schon gesehenen Spielern; es zählt nicht für deinen Bestwert.</numerusform>
+            <numerusform>Spiel %1: %n Matches mit schon gesehenen Spielern; es zählt nicht für deinen Bestwert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game %1: %n matches with the hint&apos;s help; it does not count for your best.</source>
+        <extracomment>After the verdict of a game in which a hint was shown: %1 is the game&apos;s number.</extracomment>
+        <translation>
+            <numerusform>Spiel %1: %n Match mit Hilfe des Tipps; es zählt nicht für deinen Bestwert.</numerusform>
+            <numerusform>Spiel %1: %n Matches mit Hilfe des Tipps; es zählt nicht für deinen Bestwert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Neuer Bestwert!</translation>
+    </message>
+    <message>
+        <source>Practice and hinted games: %1</source>
+        <extracomment>Finished games that do not count for the best: a later attempt on the same hidden order, or a game in which a hint was shown.</extracomment>
+        <translation>Übungsspiele und Spiele mit Tipp: %1</translation>
+    </message>
+    <message>
+        <source>at or under the program</source>
+        <extracomment>How a game of the list of games kept ended: in no more matches than the program.</extracomment>
+        <translation>so gut wie das Programm oder besser</translation>
+    </message>
+    <message>
+        <source>under 20 matches</source>
+        <extracomment>How a game of the list ended: in more matches than the program, under 20.</extracomment>
+        <translation>unter 20 Matches</translation>
+    </message>
+    <message>
+        <source>20 matches or more</source>
+        <extracomment>How a game of the list ended: in 20 matches or more.</extracomment>
+        <translation>20 Matches oder mehr</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>aufgegeben</translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no game %1: the records keep %n games.</source>
+        <extracomment>%1 is the game asked for (1 for the oldest), %n how many games the records keep.</extracomment>
+        <translation>            <numerusform>Es gibt kein Spiel %1: Gespeichert ist %n Spiel.</numerusform>            <numerusform>Es gibt kein Spiel %1: Gespeichert sind %n Spiele.</numerusform>        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game %1 on %2 at %3 UTC: %n matches, the program needed %4.</source>
+        <extracomment>The first line of a game&apos;s review: its number in the records, the date and time (UTC) it was kept, its matches and the program&apos;s count.</extracomment>
+        <translation>            <numerusform>Spiel %1 am %2 um %3 UTC: %n Match, das Programm brauchte %4.</numerusform>            <numerusform>Spiel %1 am %2 um %3 UTC: %n Matches, das Programm brauchte %4.</numerusform>        </translation>
+    </message>
+    <message>
+        <source>This game was kept without its matches.</source>
+        <translation>Dieses Spiel wurde ohne seine Matches gespeichert.</translation>
     </message>
 </context>
 <context>

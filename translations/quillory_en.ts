@@ -63,7 +63,7 @@
     </message>
     <message numerus="yes">
         <source>Game %1: %n matches, the program needed %2. Best %3, average %4.</source>
-        <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of all finished games.</extracomment>
+        <extracomment>After the verdict: the game&apos;s number, its matches, the program&apos;s count for the same order, then the best and the average of the games that count.</extracomment>
         <translation>
             <numerusform>Game %1: %n match, the program needed %2. Best %3, average %4.</numerusform>
             <numerusform>Game %1: %n matches, the program needed %2. Best %3, average %4.</numerusform>
@@ -122,6 +122,32 @@
             <numerusform>%n damaged line of %1 left out of the figures.</numerusform>
             <numerusform>%n damaged lines of %1 left out of the figures.</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game %1: %n matches on players already seen; it does not count for your best.</source>
+        <extracomment>After the verdict of a later attempt on the same hidden order: %1 is the game&apos;s number.</extracomment>
+        <translation>
+            <numerusform>Game %1: %n match on players already seen; it does not count for your best.</numerusform>
+            <numerusform>Game %1: %n matches on players already seen; it does not count for your best.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game %1: %n matches with the hint&apos;s help; it does not count for your best.</source>
+        <extracomment>After the verdict of a game in which a hint was shown: %1 is the game&apos;s number.</extracomment>
+        <translation>
+            <numerusform>Game %1: %n match with the hint&apos;s help; it does not count for your best.</numerusform>
+            <numerusform>Game %1: %n matches with the hint&apos;s help; it does not count for your best.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>There is no game %1: the records keep %n games.</source>
+        <extracomment>%1 is the game asked for (1 for the oldest), %n how many games the records keep.</extracomment>
+        <translation>            <numerusform>There is no game %1: the records keep %n game.</numerusform>            <numerusform>There is no game %1: the records keep %n games.</numerusform>        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Game %1 on %2 at %3 UTC: %n matches, the program needed %4.</source>
+        <extracomment>The first line of a game&apos;s review: its number in the records, the date and time (UTC) it was kept, its matches and the program&apos;s count.</extracomment>
+        <translation>            <numerusform>Game %1 on %2 at %3 UTC: %n match, the program needed %4.</numerusform>            <numerusform>Game %1 on %2 at %3 UTC: %n matches, the program needed %4.</numerusform>        </translation>
     </message>
 </context>
 <context>

@@ -430,8 +430,7 @@ void TForm1::handled()
 void TForm1::showHint()
 {
     installEnglishForms(); // should a hint come before the window has installed them
-
-    showNote(PuzzleTexts::hint(m_puzzle.hint()));
+    showNote(PuzzleTexts::hint(m_puzzle.showHint()));
 }
 
 void TForm1::showReview()

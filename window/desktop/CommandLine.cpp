@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "RecordFile.h"
+#include "RecordList.h"
 #include "RecordReader.h"
 #include "RecordTexts.h"
 #include "Translations.h"
@@ -58,6 +59,9 @@ CommandLine::CommandLine()
           QStringLiteral("Show the version and exit."))
     , m_statistics(QStringLiteral("statistics"),
           QStringLiteral("Print the figures of the games kept so far and exit."))
+    , m_review(QStringLiteral("review"),
+          QStringLiteral("Print the review of the last game kept, or of game N after it "
+                         "(1 for the oldest), and exit."))
     , m_platform(hidden({QStringLiteral("platform"), QString(), QStringLiteral("name")}))
 {
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -67,6 +71,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
     m_parser.addOption(m_statistics);
+    m_parser.addOption(m_review);
     m_parser.addOption(m_platform);
     for (const char *name : QtOptionsWithValue)
         m_parser.addOption(hidden({QString::fromLatin1(name), QString(), QStringLiteral("value")}));
@@ -82,7 +87,21 @@ std::optional<int> CommandLine::process(const QStringList &arguments)
                 .arg(QLatin1String(ProgramName), m_parser.errorText()));
         return 2;
     }
-    if (!m_parser.positionalArguments().isEmpty()) {
+    // A number goes with --review alone.
+    const QStringList positional = m_parser.positionalArguments();
+    int reviewed = 0;
+    if (m_parser.isSet(m_review) && positional.size() == 1 && !m_parser.isSet(m_help)
+        && !m_parser.isSet(m_version)) {
+        bool number = false;
+        reviewed = positional.first().toInt(&number);
+        if (!number || reviewed < 1) {
+            print(stderr,
+                QStringLiteral("%1: --review takes the number of a game, 1 or more, not '%2'. "
+                               "Try '%1 --help'.\n")
+                    .arg(QLatin1String(ProgramName), positional.first()));
+            return 2;
+        }
+    } else if (!positional.isEmpty()) {
         print(stderr,
             QStringLiteral("%1: Unexpected argument '%2'. Try '%1 --help'.\n")
                 .arg(QLatin1String(ProgramName), m_parser.positionalArguments().first()));
@@ -104,7 +123,37 @@ std::optional<int> CommandLine::process(const QStringList &arguments)
     }
     if (m_parser.isSet(m_statistics))
         return printStatistics();
+    if (m_parser.isSet(m_review))
+        return printReview(reviewed);
     return std::nullopt;
+}
+
+int CommandLine::printReview(int number)
+{
+    // As printStatistics: English, and only reading.
+    int argc = 1;
+    char name[] = "quillory";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    installEnglishForms();
+    RecordList list;
+    if (const QString why = list.read(RecordFile().path()); !why.isEmpty()) {
+        print(stderr, QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), why));
+        return 1;
+    }
+    const int kept = int(list.games.size());
+    if (number == 0)
+        number = kept;
+    if (number < 1 || number > kept) {
+        print(stderr,
+            QStringLiteral("%1: %2\n")
+                .arg(QLatin1String(ProgramName),
+                    RecordTexts::noSuchGame(number == 0 ? 1 : number, kept)));
+        return 2;
+    }
+    print(stdout,
+        RecordTexts::reviewLines(list.games[std::size_t(number - 1)], number).join(u'\n') + u'\n');
+    return 0;
 }
 
 int CommandLine::printStatistics()

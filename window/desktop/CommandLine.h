@@ -30,10 +30,14 @@ private:
     // Prints the figures of the records; any reason they cannot be read is
     // one line on stderr and status 1.
     static int printStatistics();
+    // Prints the review of game `number` of the records (1 for the oldest,
+    // 0 for the last); a number out of range is one line on stderr and status 2.
+    static int printReview(int number);
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_statistics;
+    QCommandLineOption m_review;
     QCommandLineOption m_platform;
 };

@@ -173,7 +173,7 @@ QString RecordFile::append(GameRecord &record) const
     }
     std::string whole;
     if (size == 0)
-        whole.append(GameRecord::Header).append("\n");
+        whole.append(GameRecord::WrittenHeader).append("\n");
     else if (ending.newlineFirst)
         whole.append("\n");
     whole.append(line).append("\n");

@@ -17,7 +17,9 @@ class RecordTexts
 
 public:
     // After a game that was kept: "Game 12: 15 matches, the program needed 16.
-    // Best 13, average 16.2." once `figures` count it, or "Given up after 3 matches."
+    // Best 13, average 16.2." once `figures` count it (with "New best!" at its
+    // end for a new best), what keeps a practice or hinted game from counting,
+    // or "Given up after 3 matches."
     static QString kept(const GameRecord &game, const RecordFigures &figures);
     // After a game that was kept but whose figures cannot be read, and why.
     static QString keptUnread(const GameRecord &game, const QString &why);
@@ -30,4 +32,16 @@ public:
     static QString damageSkipped(int lines, const QString &why);
     // What a command that only reads says of damaged lines.
     static QString damageCounted(int lines, const QString &from);
+
+    // The review of game `number` of the records, as `quillory --review`
+    // prints it: a line on the game, a line per match, the summary; or that
+    // the game was kept without its matches.
+    static QStringList reviewLines(const GameRecord &game, int number);
+    // The date and time (UTC, to the minute) a game was kept.
+    static QString keptDate(const GameRecord &game);
+    static QString keptTime(const GameRecord &game);
+    // How a game ended, in a word, for the list of games kept.
+    static QString outcome(const GameRecord &game);
+    // That there is no game `number`, with how many are kept.
+    static QString noSuchGame(int number, int kept);
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "GameRecord.h"
+
+#include <QString>
+
+#include <vector>
+
+// Every game the records file keeps, oldest first, each read whole, for the
+// games' list and their reviews. It only reads: no lock, no repair, nothing
+// created; damaged lines are left out and counted.
+struct RecordList
+{
+    std::vector<GameRecord> games;
+    int damaged = 0;
+
+    // Reads `path`; returns why it cannot be read, or an empty string. No
+    // file is no games.
+    QString read(const QString &path);
+};
