@@ -48,8 +48,9 @@ MATCH = re.compile(r"notification Match (\d+): Player ([A-H]) over Player ([A-H]
                    r"Matches played: (\d+)\.?")
 HINT = (r"notification \d+ rankings are still possible: best play needs at most \d+ more "
         r"matches?\. Try [A-H] against [A-H]\.")
-GAME_LINE = (r"notification Game (\d+): (\d+) matches, the program needed (\d+)\. "
-             r"Best \d+, average [\d.]+\.")
+# The game asked for a hint, so it does not count for a best.
+GAME_LINE = (r"notification Game (\d+): (\d+) matches with the hint's help; "
+             r"it does not count for your best\.")
 VERDICTS = [r"Ranking complete with minimum # of Matches!\s+Good job!!",
             r"OK, but I'm sure you can do better, try again",
             r"Ranking completed in under 20 gemaes\s+But I can do it in (\d+)!"]
