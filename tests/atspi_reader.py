@@ -173,9 +173,20 @@ class Reader:
     def log_lines(self):
         return [item.name for item in children(self.log)]
 
-    def verdict_box(self):
+    def top_levels(self):
+        """The program's windows with their roles; one that closes while they
+        are read (None, or an error from the bus) is left out."""
+        tops = []
         for top in children(self.app):
-            if top.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+            try:
+                tops.append((top, top.getRole()))
+            except Exception:
+                continue
+        return tops
+
+    def verdict_box(self):
+        for top, role in self.top_levels():
+            if role in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
                 return top
         return None
 
@@ -302,10 +313,13 @@ class Reader:
     # The picture of what is known.
 
     def picture(self):
-        for top in children(self.app):
-            if (top.name == PICTURE and top.getRole() == pyatspi.ROLE_FRAME
-                    and has_state(top, pyatspi.STATE_VISIBLE)):
-                return top
+        for top, role in self.top_levels():
+            try:
+                if (top.name == PICTURE and role == pyatspi.ROLE_FRAME
+                        and has_state(top, pyatspi.STATE_VISIBLE)):
+                    return top
+            except Exception:  # closed meanwhile
+                continue
         return None
 
     def descriptions(self, frame):

@@ -432,8 +432,10 @@ void TestKnownResults::nothingElseDrawn()
     QFETCH(bool, solve);
     KnownResultsWindow *w = openAfter(matches);
     QVERIFY(w);
-    if (solve)
+    if (solve) {
         SolveBtn(*m_form)->click();
+        QTRY_VERIFY(w->diagram().complete());
+    }
     QCOMPARE(w->diagram().lines().empty(), matches.isEmpty());
     const QImage image = w->grab().toImage();
     const qreal dpr = image.devicePixelRatio();

@@ -59,8 +59,10 @@ xsession_start() {
     local wm=0 pid
     [ "${1:-}" = --wm ] && wm=1
     # Xvfb picks a free display and writes its number to the descriptor given
-    # once it takes connections.
-    Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp \
+    # once it takes connections. It must not reset when its last client leaves:
+    # the first look for a window manager (an xprop of its own) can come before
+    # openbox connects, and openbox connecting during that reset is turned away.
+    Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$xsession_work/display" 2>"$xsession_work/xvfb.log" &
     pid=$!
     xsession_pids+=("$pid")
