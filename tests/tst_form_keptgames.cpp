@@ -3,6 +3,7 @@
 #include "FormProbes.h"
 #include "GameRecord.h"
 #include "KeptGames.h"
+#include "KeptGamesModel.h"
 #include "RecordFiles.h"
 #include "ReviewWindow.h"
 #include "StringGrid.h"
@@ -18,14 +19,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 
 namespace {
 
 // The rows as a screen reader gets them from the list, cells joined by " | ".
-QStringList accessibleRows(QTreeWidget *list)
+QStringList accessibleRows(QTreeView *list)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
     QAccessibleTableInterface *grid = face ? face->tableInterface() : nullptr;
@@ -131,12 +132,12 @@ void TestFormKeptGames::keptGamesAreListed()
         QStringList({QStringLiteral("2026-05-03 09:05 | 8 | 13 | at or under the program"),
             QStringLiteral("2026-05-01 10:20 | 15 | 16 | at or under the program")}));
     QCOMPARE(games->list()->accessibleName(), QStringLiteral("Games kept"));
-    QCOMPARE(games->list()->currentItem(), games->list()->topLevelItem(0));
+    QCOMPARE(games->list()->currentIndex().row(), 0);
     QVERIFY(games->reviewButton()->isEnabled());
-    games->list()->setCurrentItem(games->list()->topLevelItem(1));
+    games->list()->setCurrentIndex(games->model()->index(1, 0));
     QVERIFY(!games->reviewButton()->isEnabled());
 
-    games->list()->setCurrentItem(games->list()->topLevelItem(0));
+    games->list()->setCurrentIndex(games->model()->index(0, 0));
     games->reviewButton()->click();
     ReviewWindow *review = m_form->review();
     QVERIFY(review);
@@ -155,7 +156,7 @@ void TestFormKeptGames::playedGamesAreListedAndReviewed()
     showActiveForm(*m_form);
     KeptGames *games = openStatistics();
     QVERIFY(games);
-    QCOMPARE(games->list()->topLevelItemCount(), 0);
+    QCOMPARE(games->model()->rowCount(), 0);
     QVERIFY(!games->reviewButton()->isEnabled());
 
     // Seven matches that rank A to H, A strongest; the verdict box closed as it opens.
@@ -165,20 +166,22 @@ void TestFormKeptGames::playedGamesAreListedAndReviewed()
     for (int p = 0; p < 7; ++p)
         playMatch(p, p + 1);
     QTRY_VERIFY(closer.seen);
-    QTRY_COMPARE(games->list()->topLevelItemCount(), 1);
+    QTRY_COMPARE(games->model()->rowCount(), 1);
     const PlayedGame first = *m_form->puzzle().lastGame();
-    QCOMPARE(games->list()->topLevelItem(0)->text(KeptGames::Matches), QStringLiteral("7"));
+    const auto cell = [games](int row, int column) {
+        return games->model()->index(row, column).data().toString();
+    };
+    QCOMPARE(cell(0, KeptGamesModel::Matches), QStringLiteral("7"));
 
     // Two matches, then Solve.
     playMatch(0, 1);
     playMatch(2, 3);
     QTest::mouseClick(SolveBtn(*m_form), Qt::LeftButton);
-    QTRY_COMPARE(games->list()->topLevelItemCount(), 2);
-    QTreeWidgetItem *newest = games->list()->topLevelItem(0);
-    QCOMPARE(newest->text(KeptGames::Matches), QStringLiteral("2"));
-    QCOMPARE(newest->text(KeptGames::Ended), QStringLiteral("given up"));
+    QTRY_COMPARE(games->model()->rowCount(), 2);
+    QCOMPARE(cell(0, KeptGamesModel::Matches), QStringLiteral("2"));
+    QCOMPARE(cell(0, KeptGamesModel::Ended), QStringLiteral("given up"));
     // The game selected before stays selected.
-    QCOMPARE(games->list()->currentItem(), games->list()->topLevelItem(1));
+    QCOMPARE(games->list()->currentIndex().row(), 1);
 
     games->reviewButton()->click();
     ReviewWindow *review = m_form->review();

@@ -196,6 +196,21 @@
         <translation>Gespeicherte Spiele</translation>
     </message>
     <message>
+        <source>Review</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Review the selected game match by match</source>
+        <translation>Das gewählte Spiel Match für Match analysieren</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGamesModel</name>
+    <message>
+        <source>Kept without its matches: it cannot be reviewed</source>
+        <translation>Ohne seine Matches gespeichert: es kann nicht analysiert werden</translation>
+    </message>
+    <message>
         <source>Date (UTC)</source>
         <translation>Datum (UTC)</translation>
     </message>
@@ -210,18 +225,6 @@
     <message>
         <source>How it ended</source>
         <translation>Ausgang</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Spielanalyse</translation>
-    </message>
-    <message>
-        <source>Review the selected game match by match</source>
-        <translation>Das gewählte Spiel Match für Match analysieren</translation>
-    </message>
-    <message>
-        <source>Kept without its matches: it cannot be reviewed</source>
-        <translation>Ohne seine Matches gespeichert: es kann nicht analysiert werden</translation>
     </message>
 </context>
 <context>

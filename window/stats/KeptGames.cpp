@@ -1,16 +1,17 @@
 #include "KeptGames.h"
 
-#include "PuzzleTexts.h"
+#include "KeptGamesModel.h"
 #include "RecordList.h"
-#include "RecordTexts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -18,16 +19,16 @@ KeptGames::KeptGames(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_list = new QTreeWidget(this);
+    m_model = new KeptGamesModel(this);
+    m_list = new QTreeView(this);
     m_list->setObjectName(QStringLiteral("GamesList"));
     m_list->setAccessibleName(tr("Games kept"));
-    m_list->setColumnCount(Columns);
-    m_list->setHeaderLabels(
-        {tr("Date (UTC)"), tr("Matches"), tr("Program's count"), tr("How it ended")});
+    m_list->setModel(m_model);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(true);
     layout->addWidget(m_list, 1);
@@ -43,8 +44,9 @@ KeptGames::KeptGames(QWidget *parent) : QWidget(parent)
     row->addWidget(m_review);
     layout->addLayout(row);
 
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &KeptGames::selectionChanged);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &KeptGames::review);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &KeptGames::selectionChanged);
+    connect(m_list, &QTreeView::doubleClicked, this, &KeptGames::review);
     connect(m_review, &QPushButton::clicked, this, &KeptGames::review);
 }
 
@@ -60,61 +62,36 @@ void KeptGames::reread(const QString &path)
         if (m_worker.stopping())
             return;
         QMetaObject::invokeMethod(
-            this, [this, list] { listRead(list->games); }, Qt::QueuedConnection);
+            this,
+            [this, list] {
+                m_reading = false;
+                const GameRecord *before = m_model->game(currentRow());
+                const std::string time = before ? before->time : std::string();
+                m_model->setGames(std::move(list->games));
+                const int row = time.empty() ? -1 : m_model->rowOf(time);
+                m_list->setCurrentIndex(m_model->index(std::max(row, 0), 0));
+                selectionChanged();
+                if (!m_again.isEmpty())
+                    reread(std::exchange(m_again, QString()));
+            },
+            Qt::QueuedConnection);
     });
 }
 
-void KeptGames::listRead(const std::vector<GameRecord> &games)
+int KeptGames::currentRow() const
 {
-    m_reading = false;
-    const GameRecord *before = selected();
-    const std::string time = before ? before->time : std::string();
-    m_games = games;
-    m_list->clear();
-    QTreeWidgetItem *current = nullptr;
-    QList<QTreeWidgetItem *> items;
-    for (std::size_t i = m_games.size(); i-- > 0;) {
-        const GameRecord &game = m_games[i];
-        auto *item = new QTreeWidgetItem(QStringList {
-            QStringLiteral("%1 %2").arg(RecordTexts::keptDate(game), RecordTexts::keptTime(game)),
-            PuzzleTexts::number(game.matches), PuzzleTexts::number(game.bestCount),
-            RecordTexts::outcome(game)});
-        item->setData(Date, Qt::UserRole, qulonglong(i));
-        for (int c : {Matches, Program})
-            item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        if (!game.game)
-            item->setToolTip(Ended, tr("Kept without its matches: it cannot be reviewed"));
-        if (!current && !time.empty() && game.time == time)
-            current = item;
-        items << item;
-    }
-    m_list->addTopLevelItems(items);
-    if (!current && !items.isEmpty())
-        current = items.first();
-    m_list->setCurrentItem(current);
-    selectionChanged();
-    if (!m_again.isEmpty())
-        reread(std::exchange(m_again, QString()));
-    emit listed();
-}
-
-const GameRecord *KeptGames::selected() const
-{
-    const QTreeWidgetItem *item = m_list->currentItem();
-    if (!item)
-        return nullptr;
-    const auto index = std::size_t(item->data(Date, Qt::UserRole).toULongLong());
-    return index < m_games.size() ? &m_games[index] : nullptr;
+    const QModelIndex current = m_list->currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
 void KeptGames::selectionChanged()
 {
-    const GameRecord *game = selected();
+    const GameRecord *game = m_model->game(currentRow());
     m_review->setEnabled(game && game->game);
 }
 
 void KeptGames::review()
 {
-    if (const GameRecord *game = selected(); game && game->game)
+    if (const GameRecord *game = m_model->game(currentRow()); game && game->game)
         emit reviewAsked(*game->game);
 }

@@ -1,54 +1,48 @@
 #pragma once
 
-#include "GameRecord.h"
 #include "PlayedGame.h"
 #include "RecordWorker.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <vector>
-
+class KeptGamesModel;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 
 // The list of the games kept, newest first, a row each (the date and time it
 // was kept, its matches, the program's count, how it ended), with a Review
 // button for the one selected; games kept without their matches cannot be
 // reviewed. The file is read whole on a thread of its own, never the window's;
 // a read asked for while one runs is done once that one is over. A new list
-// keeps the same game selected, if it is still there.
+// keeps the same game selected, if it is still there, else the newest.
 class KeptGames : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum Column { Date, Matches, Program, Ended, Columns };
-
     explicit KeptGames(QWidget *parent);
 
     // Reads the list again from the file at `path`.
     void reread(const QString &path);
 
-    QTreeWidget *list() const { return m_list; }
+    QTreeView *list() const { return m_list; }
+    KeptGamesModel *model() const { return m_model; }
     QPushButton *reviewButton() const { return m_review; }
     // Whether a read is asked for or running.
     bool reading() const { return m_reading; }
 
 signals:
     void reviewAsked(const PlayedGame &game);
-    // A new list is shown.
-    void listed();
 
 private:
-    void listRead(const std::vector<GameRecord> &games);
     void selectionChanged();
     void review();
-    const GameRecord *selected() const;
+    int currentRow() const;
 
-    QTreeWidget *m_list = nullptr;
+    QTreeView *m_list = nullptr;
+    KeptGamesModel *m_model = nullptr;
     QPushButton *m_review = nullptr;
-    std::vector<GameRecord> m_games; // oldest first, as in the file
     bool m_reading = false;
     QString m_again; // the path to read once the read running is over
     // Last, so that it ends first, while what its tasks use still exists.
