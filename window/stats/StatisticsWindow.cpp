@@ -70,9 +70,16 @@ void StatisticsWindow::showFigures()
     }
     const RecordFigures &figures = m_recorder.figures();
     m_chart->setCounts(figures.playerGames(), figures.programGames());
-    m_games->reread(m_recorder.file().path());
+    if (isVisible())
+        m_games->reread(m_recorder.file().path());
     // Nothing to reset without a game; the window's thread never touches the file.
     m_reset->setEnabled(error.isEmpty() && figures.finished + figures.givenUp > 0);
+}
+
+void StatisticsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_games->reread(m_recorder.file().path());
 }
 
 void StatisticsWindow::reset()

@@ -39,6 +39,10 @@ public:
 signals:
     void reviewAsked(const PlayedGame &game);
 
+protected:
+    // The list is read while the window is up: a closed one reads no file.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void resetAnswered(int answer);
 
