@@ -16,17 +16,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeView>
 
 #include <memory>
 
 namespace {
 
 // The rows as a screen reader gets them from the list, cells joined by " | ".
-QStringList accessibleRows(QTreeView *list)
+QStringList accessibleRows(QTableView *list)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
     QAccessibleTableInterface *grid = face ? face->tableInterface() : nullptr;
@@ -54,6 +54,7 @@ private slots:
     void cleanup();
     void keptGamesAreListed();
     void playedGamesAreListedAndReviewed();
+    void theNewestAreListed();
 
 private:
     void playMatch(int a, int b);
@@ -195,6 +196,38 @@ void TestFormKeptGames::playedGamesAreListedAndReviewed()
     playMatch(0, 1);
     QTest::qWait(50);
     QCOMPARE(review->game(), std::optional<PlayedGame>(first));
+}
+
+void TestFormKeptGames::theNewestAreListed()
+{
+    // A long file: the newest games, a minute apart, the newest first.
+    QByteArray records = RecordHeader + '\n';
+    const int kept = int(KeptGames::Listed) + 2;
+    for (int i = 0; i < kept; ++i) {
+        GameRecord record;
+        record.time = GameRecord::timeText(
+            *GameRecord::timeValue("2026-05-01T00:00:00Z") + std::int64_t(i) * 60'000'000);
+        record.matches = 12 + i % 8;
+        record.bestCount = 16;
+        record.outcome = record.matches <= 16 ? Outcome::Minimum : Outcome::UnderGoal;
+        records += QByteArray::fromStdString(record.line()) + '\n';
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(recordsPath()).absolutePath()));
+    writeFile(recordsPath(), records);
+    m_form = std::make_unique<TForm1>();
+    showActiveForm(*m_form);
+    KeptGames *games = openStatistics();
+    QVERIFY(games);
+    QCOMPARE(games->model()->rowCount(), int(KeptGames::Listed));
+    const auto date = [games](int row) {
+        return games->model()->index(row, KeptGamesModel::Date).data().toString();
+    };
+    const int last = kept - 1; // minutes after midnight of the newest
+    QCOMPARE(date(0),
+        QStringLiteral("2026-05-01 %1:%2")
+            .arg(last / 60, 2, 10, QLatin1Char('0'))
+            .arg(last % 60, 2, 10, QLatin1Char('0')));
+    QCOMPARE(date(int(KeptGames::Listed) - 1), QStringLiteral("2026-05-01 00:02"));
 }
 
 QTEST_MAIN(TestFormKeptGames)

@@ -8,10 +8,11 @@
 #include <QItemSelectionModel>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QTreeView>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -20,17 +21,22 @@ KeptGames::KeptGames(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_model = new KeptGamesModel(this);
-    m_list = new QTreeView(this);
+    // A table keeps nothing per row, as a tree view does: a million rows cost nothing.
+    m_list = new QTableView(this);
     m_list->setObjectName(QStringLiteral("GamesList"));
     m_list->setAccessibleName(tr("Games kept"));
     m_list->setModel(m_model);
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
-    m_list->setAllColumnsShowFocus(true);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_list->setShowGrid(false);
+    m_list->setWordWrap(false);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list; the arrows move through it.
+    m_list->setTabKeyNavigation(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_list->header()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_list, 1);
 
     auto *row = new QHBoxLayout;
@@ -46,7 +52,7 @@ KeptGames::KeptGames(QWidget *parent) : QWidget(parent)
 
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
         &KeptGames::selectionChanged);
-    connect(m_list, &QTreeView::doubleClicked, this, &KeptGames::review);
+    connect(m_list, &QTableView::doubleClicked, this, &KeptGames::review);
     connect(m_review, &QPushButton::clicked, this, &KeptGames::review);
 }
 
@@ -57,18 +63,29 @@ void KeptGames::reread(const QString &path)
         return;
     }
     m_worker.post([this, path] {
-        auto list = std::make_shared<RecordList>();
-        list->read(path); // what cannot be read the figures tell, and no game is listed
+        std::deque<GameRecord> newest;
+        int damaged = 0;
+        // What cannot be read the figures tell, and no game is listed.
+        RecordList::scan(
+            path,
+            [&newest](GameRecord &&game) {
+                newest.push_back(std::move(game));
+                if (newest.size() > Listed)
+                    newest.pop_front();
+            },
+            damaged);
+        auto games = std::make_shared<KeptGamesModel::Games>();
+        for (const GameRecord &game : newest)
+            games->add(game);
         if (m_worker.stopping())
             return;
         QMetaObject::invokeMethod(
             this,
-            [this, list] {
+            [this, games] {
                 m_reading = false;
-                const GameRecord *before = m_model->game(currentRow());
-                const std::string time = before ? before->time : std::string();
-                m_model->setGames(std::move(list->games));
-                const int row = time.empty() ? -1 : m_model->rowOf(time);
+                const std::optional<std::int64_t> time = m_model->timeOf(currentRow());
+                m_model->setGames(std::move(*games));
+                const int row = time ? m_model->rowOf(*time) : -1;
                 m_list->setCurrentIndex(m_model->index(std::max(row, 0), 0));
                 selectionChanged();
                 if (!m_again.isEmpty())
@@ -86,12 +103,11 @@ int KeptGames::currentRow() const
 
 void KeptGames::selectionChanged()
 {
-    const GameRecord *game = m_model->game(currentRow());
-    m_review->setEnabled(game && game->game);
+    m_review->setEnabled(m_model->reviewable(currentRow()));
 }
 
 void KeptGames::review()
 {
-    if (const GameRecord *game = m_model->game(currentRow()); game && game->game)
-        emit reviewAsked(*game->game);
+    if (const std::optional<PlayedGame> game = m_model->game(currentRow()))
+        emit reviewAsked(*game);
 }

@@ -8,25 +8,29 @@
 
 class KeptGamesModel;
 class QPushButton;
-class QTreeView;
+class QTableView;
 
 // The list of the games kept, newest first, a row each (the date and time it
 // was kept, its matches, the program's count, how it ended), with a Review
 // button for the one selected; games kept without their matches cannot be
 // reviewed. The file is read whole on a thread of its own, never the window's;
 // a read asked for while one runs is done once that one is over. A new list
-// keeps the same game selected, if it is still there, else the newest.
+// keeps the same game selected, if it is still there, else the newest. It
+// lists the newest Listed games, so that a file of a million costs the window
+// no memory to speak of; `quillory --review N` reaches every one.
 class KeptGames : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr std::size_t Listed = 1000;
+
     explicit KeptGames(QWidget *parent);
 
     // Reads the list again from the file at `path`.
     void reread(const QString &path);
 
-    QTreeView *list() const { return m_list; }
+    QTableView *list() const { return m_list; }
     KeptGamesModel *model() const { return m_model; }
     QPushButton *reviewButton() const { return m_review; }
     // Whether a read is asked for or running.
@@ -40,7 +44,7 @@ private:
     void review();
     int currentRow() const;
 
-    QTreeView *m_list = nullptr;
+    QTableView *m_list = nullptr;
     KeptGamesModel *m_model = nullptr;
     QPushButton *m_review = nullptr;
     bool m_reading = false;
