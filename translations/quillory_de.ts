@@ -190,6 +190,44 @@
     </message>
 </context>
 <context>
+    <name>KeptGames</name>
+    <message>
+        <source>Games kept</source>
+        <translation>Gespeicherte Spiele</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Review the selected game match by match</source>
+        <translation>Das gewählte Spiel Match für Match analysieren</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGamesModel</name>
+    <message>
+        <source>Kept without its matches: it cannot be reviewed</source>
+        <translation>Ohne seine Matches gespeichert: es kann nicht analysiert werden</translation>
+    </message>
+    <message>
+        <source>Date (UTC)</source>
+        <translation>Datum (UTC)</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Program&apos;s count</source>
+        <translation>Zahl des Programms</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Ausgang</translation>
+    </message>
+</context>
+<context>
     <name>KeysTable</name>
     <message>
         <source>Tab, Shift+Tab</source>

@@ -83,6 +83,10 @@ TForm1::TForm1(QWidget *parent)
     createControls();
 
     wireControls();
+    connect(m_records.get(), &FormRecords::reviewAsked, this, [this](const PlayedGame &game) {
+        installEnglishForms();
+        reviewWindow()->showGame(game, boardArea());
+    });
 
     // Centred on the screen; on one too small for it, the top-left corner
     // (and so the title bar) stays on the screen, for the window to be moved.
@@ -440,10 +444,17 @@ void TForm1::showReview()
         showNote(tr("No game to review yet: finish one, or give one up with Solve."));
         return;
     }
+    reviewWindow()->showLastGame(m_puzzle, boardArea());
+}
+
+ReviewWindow *TForm1::reviewWindow()
+{
     // Made when first asked for: its table's code stays out of the start-up.
-    if (!m_review)
+    if (!m_review) {
         m_review = new ReviewWindow(this);
-    m_review->showLastGame(m_puzzle, boardArea());
+        m_review->follow(m_puzzle);
+    }
+    return m_review;
 }
 
 void TForm1::showNote(const QString &note)

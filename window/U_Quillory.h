@@ -117,6 +117,7 @@ private:
     void quit();
     void mirror();
     void mirrorLog();
+    ReviewWindow *reviewWindow();
     // Shows `note` in the status bar for as long as a hint lasts.
     void showNote(const QString &note);
     // The memo or the log when it has the focus and the window shows focus

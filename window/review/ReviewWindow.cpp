@@ -54,14 +54,26 @@ bool ReviewWindow::showLastGame(const Puzzle &puzzle, const QRect &board)
 {
     if (!puzzle.lastGame())
         return false;
-    showGame(*puzzle.lastGame());
+    m_lastEnded = puzzle.lastGame();
+    showReview(*m_lastEnded);
+    bringUp(board);
+    return true;
+}
+
+void ReviewWindow::showGame(const PlayedGame &game, const QRect &board)
+{
+    showReview(game);
+    bringUp(board);
+}
+
+void ReviewWindow::bringUp(const QRect &board)
+{
     if (!isVisible())
         placeBeside(board);
     show();
     raise();
     activateWindow();
     m_table->setFocus(Qt::OtherFocusReason);
-    return true;
 }
 
 void ReviewWindow::done(int result)
@@ -75,11 +87,15 @@ void ReviewWindow::done(int result)
 
 void ReviewWindow::follow(const Puzzle &puzzle)
 {
-    if (isVisible() && puzzle.lastGame() && puzzle.lastGame() != m_game)
-        showGame(*puzzle.lastGame());
+    // Only a game that has just ended: one of the records stays on show until then.
+    if (puzzle.lastGame() == m_lastEnded)
+        return;
+    m_lastEnded = puzzle.lastGame();
+    if (isVisible() && m_lastEnded)
+        showReview(*m_lastEnded);
 }
 
-void ReviewWindow::showGame(const PlayedGame &game)
+void ReviewWindow::showReview(const PlayedGame &game)
 {
     m_game = game;
     const GameReview review(game.matches);

@@ -76,8 +76,10 @@ void FormRecords::showStatistics()
 
 void FormRecords::openStatistics()
 {
-    if (!m_statistics)
+    if (!m_statistics) {
         m_statistics = new StatisticsWindow(m_recorder, &m_window);
+        connect(m_statistics, &StatisticsWindow::reviewAsked, this, &FormRecords::reviewAsked);
+    }
     m_statistics->show();
     m_statistics->raise();
     m_statistics->activateWindow();

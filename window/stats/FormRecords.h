@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameRecorder.h"
+#include "PlayedGame.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,7 +19,7 @@ class StatisticsWindow;
 // (whichever comes last). The records are first read a moment after the
 // window's first paint (SettleMs), or at the first game or Ctrl+H before
 // then. Opens the Statistics window, at once when the figures are read, else
-// as soon as they are.
+// as soon as they are. A game its list asks to review goes to reviewAsked().
 class FormRecords : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,9 @@ public:
     void handlerDone();
     // Opens the Statistics window, or brings it to the front with the figures of now.
     void showStatistics();
+
+signals:
+    void reviewAsked(const PlayedGame &game);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

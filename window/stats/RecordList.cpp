@@ -17,11 +17,38 @@ QString RecordList::read(const QString &path)
 {
     games.clear();
     damaged = 0;
+    return scan(
+        path, [this](GameRecord &&game) { games.push_back(std::move(game)); }, damaged);
+}
+
+QString RecordList::scan(
+    const QString &path, const std::function<void(GameRecord &&)> &take, int &damaged)
+{
     QString why;
     const int fd = openPlainFile(path, O_RDONLY, &why);
     if (fd < 0)
         return errno == ENOENT ? QString() : why;
-    std::string bytes;
+    const auto judge = [&](std::string_view line) {
+        const bool cut = line.size() > RecordLine::HeadLimit;
+        switch (RecordLine::classify(line.substr(0, RecordLine::HeadLimit), cut)) {
+        case RecordLine::Kind::Record:
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            if (auto record = GameRecord::parse(line))
+                take(std::move(*record));
+            else
+                ++damaged;
+            break;
+        case RecordLine::Kind::Damaged:
+            ++damaged;
+            break;
+        case RecordLine::Kind::Blank:
+        case RecordLine::Kind::Header:
+            break;
+        }
+    };
+    std::string pending; // the start of a line the last chunk cut
+    bool atStart = true;
     char chunk[64 * 1024];
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -35,33 +62,26 @@ QString RecordList::read(const QString &path)
         }
         if (got == 0)
             break;
-        bytes.append(chunk, std::size_t(got));
+        pending.append(chunk, std::size_t(got));
+        std::string_view rest(pending);
+        if (atStart && rest.size() >= RecordLine::ByteOrderMark.size()) {
+            if (rest.starts_with(RecordLine::ByteOrderMark))
+                rest.remove_prefix(RecordLine::ByteOrderMark.size());
+            atStart = false;
+        }
+        if (atStart)
+            continue;
+        for (std::size_t newline; (newline = rest.find('\n')) != std::string_view::npos;) {
+            judge(rest.substr(0, newline));
+            rest.remove_prefix(newline + 1);
+        }
+        pending.erase(0, pending.size() - rest.size());
     }
     ::close(fd);
-    std::string_view rest(bytes);
-    if (rest.starts_with(RecordLine::ByteOrderMark))
+    std::string_view rest(pending);
+    if (atStart && rest.starts_with(RecordLine::ByteOrderMark))
         rest.remove_prefix(RecordLine::ByteOrderMark.size());
-    while (!rest.empty()) {
-        const std::size_t newline = rest.find('\n');
-        std::string_view line = rest.substr(0, newline);
-        rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
-        const bool cut = line.size() > RecordLine::HeadLimit;
-        switch (RecordLine::classify(line.substr(0, RecordLine::HeadLimit), cut)) {
-        case RecordLine::Kind::Record:
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
-            if (auto record = GameRecord::parse(line))
-                games.push_back(std::move(*record));
-            else
-                ++damaged;
-            break;
-        case RecordLine::Kind::Damaged:
-            ++damaged;
-            break;
-        case RecordLine::Kind::Blank:
-        case RecordLine::Kind::Header:
-            break;
-        }
-    }
+    if (!rest.empty())
+        judge(rest);
     return {};
 }

@@ -1,6 +1,7 @@
 #include "StatisticsWindow.h"
 
 #include "GameRecorder.h"
+#include "KeptGames.h"
 #include "RecordTexts.h"
 #include "RecordsChart.h"
 
@@ -21,6 +22,9 @@ StatisticsWindow::StatisticsWindow(GameRecorder &recorder, QWidget *parent)
     layout->addLayout(m_figures);
     m_chart = new RecordsChart(this);
     layout->addWidget(m_chart, 1);
+    m_games = new KeptGames(this);
+    connect(m_games, &KeptGames::reviewAsked, this, &StatisticsWindow::reviewAsked);
+    layout->addWidget(m_games, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton *close = buttons->button(QDialogButtonBox::Close);
@@ -66,8 +70,16 @@ void StatisticsWindow::showFigures()
     }
     const RecordFigures &figures = m_recorder.figures();
     m_chart->setCounts(figures.playerGames(), figures.programGames());
+    if (isVisible())
+        m_games->reread(m_recorder.file().path());
     // Nothing to reset without a game; the window's thread never touches the file.
     m_reset->setEnabled(error.isEmpty() && figures.finished + figures.givenUp > 0);
+}
+
+void StatisticsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_games->reread(m_recorder.file().path());
 }
 
 void StatisticsWindow::reset()
