@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -91,9 +92,12 @@ double verdictMs(TForm1 &form)
         pick(rows[1], p + 1);
     }
     pick(rows[0], 6);
+    // The matches before play on the window's clock: the last one is timed alone.
+    while (!form.flow().idle())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     QElapsedTimer timer;
     double ms = -1;
-    // The box runs its own loop; a timer in it takes the time and closes it.
+    // A timer takes the time the box is there and closes it.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
