@@ -26,12 +26,16 @@ private slots:
     void focusedControlShowsFrame();
     void ringAroundFocusedControl_data();
     void ringAroundFocusedControl();
+    void noRingAfterAClick();
 
 private:
     // A key to whatever has the focus, as the keyboard sends it.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QWidget *focus() const { return QApplication::focusWidget(); }
     QList<QWidget *> tabOrder() const;
+    // The pixels of the Highlight colour on the line just outside each side of
+    // a control, top, bottom, left and right, as the window paints now.
+    QList<int> ring(const QWidget *control) const;
 
     std::unique_ptr<TForm1> m_form;
 };
@@ -114,26 +118,41 @@ void TestFormFocusCues::ringAroundFocusedControl()
     QWidget *other = focused == Memo1(f) ? static_cast<QWidget *>(ListBox1(f)) : Memo1(f);
     QCOMPARE(focus(), focused);
 
-    const QImage image = f.grab().toImage();
-    const qreal dpr = image.devicePixelRatio();
-    const QColor highlight = f.palette().color(QPalette::Highlight);
-    // The pixels of the Highlight colour on the line just outside each side.
-    const auto ring = [&](const QWidget *w) {
-        const QRect g = w->geometry();
-        const auto count = [&](QPoint from, QPoint step, int n) {
-            int hits = 0;
-            for (QPoint p = from; n-- > 0; p += step)
-                hits += image.pixelColor((QPointF(p) * dpr).toPoint()) == highlight;
-            return hits;
-        };
-        return QList<int> {count(g.topLeft() - QPoint(0, 1), QPoint(1, 0), g.width()),
-            count(g.bottomLeft() + QPoint(0, 1), QPoint(1, 0), g.width()),
-            count(g.topLeft() - QPoint(1, 0), QPoint(0, 1), g.height()),
-            count(g.topRight() + QPoint(1, 0), QPoint(0, 1), g.height())};
-    };
     const QRect g = focused->geometry();
     QCOMPARE(ring(focused), QList<int>({g.width(), g.width(), g.height(), g.height()}));
     QCOMPARE(ring(other), QList<int>({0, 0, 0, 0}));
+}
+
+void TestFormFocusCues::noRingAfterAClick()
+{
+    // The mouse moves the focus from the memo to the log, and back: with no
+    // key pressed yet, neither shows a ring, the memo's at start-up gone too.
+    TForm1 &f = *m_form;
+    QTest::mouseClick(ListBox1(f)->viewport(), Qt::LeftButton);
+    QCOMPARE(focus(), ListBox1(f));
+    QCOMPARE(ring(ListBox1(f)), QList<int>({0, 0, 0, 0}));
+    QCOMPARE(ring(Memo1(f)), QList<int>({0, 0, 0, 0}));
+    QTest::mouseClick(Memo1(f)->viewport(), Qt::LeftButton);
+    QCOMPARE(focus(), Memo1(f));
+    QCOMPARE(ring(Memo1(f)), QList<int>({0, 0, 0, 0}));
+}
+
+QList<int> TestFormFocusCues::ring(const QWidget *control) const
+{
+    const QImage image = m_form->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QColor highlight = m_form->palette().color(QPalette::Highlight);
+    const QRect g = control->geometry();
+    const auto count = [&](QPoint from, QPoint step, int n) {
+        int hits = 0;
+        for (QPoint p = from; n-- > 0; p += step)
+            hits += image.pixelColor((QPointF(p) * dpr).toPoint()) == highlight;
+        return hits;
+    };
+    return {count(g.topLeft() - QPoint(0, 1), QPoint(1, 0), g.width()),
+        count(g.bottomLeft() + QPoint(0, 1), QPoint(1, 0), g.width()),
+        count(g.topLeft() - QPoint(1, 0), QPoint(0, 1), g.height()),
+        count(g.topRight() + QPoint(1, 0), QPoint(0, 1), g.height())};
 }
 
 QTEST_MAIN(TestFormFocusCues)

@@ -35,6 +35,7 @@ private slots:
     void pickByKeys_data();
     void pickByKeys();
     void heldSpacePicksOnce();
+    void heldReturnPressesOnce();
     void shortcuts_data();
     void shortcuts();
     void shortcutsWaitForVerdictBox();
@@ -290,6 +291,24 @@ void TestFormKeyboard::heldSpacePicksOnce()
     }
     QCOMPARE(ListBox1(f)->count(), 1);
     QCOMPARE(f.puzzle().pick2(), -1);
+}
+
+void TestFormKeyboard::heldReturnPressesOnce()
+{
+    // Return held down on New players draws new players once, not once per
+    // repeat of the key.
+    TForm1 &f = *m_form;
+    NewBtn(f)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focus(), NewBtn(f));
+    QSignalSpy renew(NewBtn(f), &QPushButton::clicked);
+    for (bool autoRepeat : {false, true, true}) {
+        QKeyEvent enter(
+            QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), autoRepeat);
+        QApplication::sendEvent(NewBtn(f), &enter);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(NewBtn(f), &release);
+    QCOMPARE(renew.count(), 1);
 }
 
 void TestFormKeyboard::shortcuts_data()
