@@ -52,6 +52,8 @@ void TestBeside::placements_data()
     const QRect wide(0, 0, 1280, 800);
     QTest::newRow("room on the right")
         << wide << QRect(100, 50, 640, 480) << QList<QRect>() << QRect(748, 50, 360, 480);
+    QTest::newRow("exactly room on the right, more on the left") << QRect(0, 0, 1500,
+        800) << QRect(492, 50, 640, 480) << QList<QRect>() << QRect(1140, 50, 360, 480);
     QTest::newRow("room on the left only")
         << wide << QRect(600, 50, 640, 480) << QList<QRect>() << QRect(232, 50, 360, 480);
     QTest::newRow("smaller on the right")

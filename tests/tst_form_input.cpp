@@ -1,6 +1,6 @@
 // Input while a match is played: the window takes it as it comes and keeps
 // painting, and what it asks for waits, in order, until the match is over.
-// A close among it goes first.
+// A close among it goes first. A shortcut held down asks once.
 #include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStyleHints>
 #include <QTest>
@@ -35,11 +36,16 @@ private slots:
     void closeBehindBacklog();
     void doubleClickPicksOnce_data();
     void doubleClickPicksOnce();
+    void heldShortcutActsOnce_data();
+    void heldShortcutActsOnce();
 
 private:
     // Makes the request a row names: a click on a button or a player, a key
     // sequence, or "close", the window system's request to close the window.
     void ask(const QString &input);
+    // Holds a key down as the window system hands it to the window: its press,
+    // `repeats` presses the keyboard repeats, and its release.
+    void hold(const QKeySequence &keys, int repeats);
     QLabel *hintPanel() const
     {
         return StatusBar1(*m_form)->findChild<QLabel *>(QStringLiteral("CreditPanel"));
@@ -52,6 +58,24 @@ namespace {
 
 // Long enough to act in, short enough to wait out.
 constexpr int Pause = 200;
+
+// Counts the events of one type that an object receives.
+class EventCount : public QObject
+{
+public:
+    EventCount(QEvent::Type type, int *count) : m_type(type), m_count(count) { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        *m_count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
 
 } // namespace
 
@@ -86,6 +110,15 @@ void TestFormInput::ask(const QString &input)
     } else {
         QTest::keySequence(m_form, QKeySequence(input));
     }
+}
+
+void TestFormInput::hold(const QKeySequence &keys, int repeats)
+{
+    QWindow *window = m_form->windowHandle();
+    const QKeyCombination key = keys[0];
+    for (int i = 0; i <= repeats; ++i)
+        QTest::simulateEvent(window, true, key.key(), key.keyboardModifiers(), QString(), i > 0);
+    QTest::simulateEvent(window, false, key.key(), key.keyboardModifiers(), QString(), false);
 }
 
 void TestFormInput::requestsWaitForTheMatch_data()
@@ -258,6 +291,40 @@ void TestFormInput::doubleClickPicksOnce()
     QCOMPARE(shown, log);
     QCOMPARE(m_form->puzzle().pick1(), pick1);
     QCOMPARE(m_form->puzzle().pick2(), pick2);
+}
+
+void TestFormInput::heldShortcutActsOnce_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("inPause"); // held during a match's pause, or with none
+    for (const char *keys : {"Ctrl+N", "F5", "D"}) {
+        QTest::addRow("%s", keys) << keys << false;
+        QTest::addRow("%s in a pause", keys) << keys << true;
+    }
+}
+
+// A shortcut held down acts once, whatever the keyboard repeats, at once or
+// once the match is over: one new draw, one start over, the picture opened
+// and left open.
+void TestFormInput::heldShortcutActsOnce()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, inPause);
+    QSignalSpy renew(NewBtn(*m_form), &QPushButton::clicked);
+    QSignalSpy restart(RestartBtn(*m_form), &QPushButton::clicked);
+    int shown = 0;
+    KnownResultsWindow *picture = m_form->knownResults();
+    EventCount showCount(QEvent::Show, &shown);
+    picture->installEventFilter(&showCount);
+
+    if (inPause)
+        playMatch(*m_form, 0, 1);
+    hold(QKeySequence(keys), 5);
+    QTRY_VERIFY(m_form->flow().idle());
+    QCOMPARE(int(renew.count()), keys == QLatin1String("Ctrl+N") ? 1 : 0);
+    QCOMPARE(int(restart.count()), keys == QLatin1String("F5") ? 1 : 0);
+    QCOMPARE(shown, keys == QLatin1String("D") ? 1 : 0);
+    QCOMPARE(picture->isVisible(), keys == QLatin1String("D"));
 }
 
 QTEST_MAIN(TestFormInput)

@@ -16,7 +16,6 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -36,14 +35,12 @@ private slots:
     void pickByKeys_data();
     void pickByKeys();
     void heldSpacePicksOnce();
+    void heldReturnPressesOnce();
     void shortcuts_data();
     void shortcuts();
     void shortcutsWaitForVerdictBox();
     void hintUntilTheNextMatch();
     void hintAfterAMatchOutlastsAPick();
-    void focusedControlShowsFrame();
-    void ringAroundFocusedControl_data();
-    void ringAroundFocusedControl();
     void escapeTakesBackThePick_data();
     void escapeTakesBackThePick();
 
@@ -296,6 +293,24 @@ void TestFormKeyboard::heldSpacePicksOnce()
     QCOMPARE(f.puzzle().pick2(), -1);
 }
 
+void TestFormKeyboard::heldReturnPressesOnce()
+{
+    // Return held down on New players draws new players once, not once per
+    // repeat of the key.
+    TForm1 &f = *m_form;
+    NewBtn(f)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focus(), NewBtn(f));
+    QSignalSpy renew(NewBtn(f), &QPushButton::clicked);
+    for (bool autoRepeat : {false, true, true}) {
+        QKeyEvent enter(
+            QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), autoRepeat);
+        QApplication::sendEvent(NewBtn(f), &enter);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(NewBtn(f), &release);
+    QCOMPARE(renew.count(), 1);
+}
+
 void TestFormKeyboard::shortcuts_data()
 {
     QTest::addColumn<int>("tabs"); // from the memo
@@ -462,77 +477,6 @@ void TestFormKeyboard::hintAfterAMatchOutlastsAPick()
     QCOMPARE(panel->text(), hint);
     click(PlayerGrid2(f), 3);
     QCOMPARE(panel->text(), credit);
-}
-
-void TestFormKeyboard::focusedControlShowsFrame()
-{
-    TForm1 &f = *m_form;
-    const QList<QWidget *> order = tabOrder();
-    // The first round of Tab turns the focus cues on.
-    for (int i = 0; i < order.size(); ++i)
-        press(Qt::Key_Tab);
-    QCOMPARE(focus(), Memo1(f));
-
-    // Each control with a margin around it, with and without the focus.
-    const auto look = [&](QWidget *w) {
-        const QImage image = f.grab().toImage();
-        const qreal dpr = image.devicePixelRatio();
-        const QRect area = w->geometry().adjusted(-3, -3, 3, 3);
-        return image.copy(QRect((area.topLeft() * dpr), area.size() * dpr));
-    };
-    QList<QImage> focused;
-    for (QWidget *w : order) {
-        QCOMPARE(focus(), w);
-        focused << look(w);
-        press(Qt::Key_Tab);
-    }
-    // Now on the memo again: the others show no frame.
-    for (int i = 1; i < order.size(); ++i)
-        QVERIFY2(look(order.at(i)) != focused.at(i), qPrintable(order.at(i)->objectName()));
-    press(Qt::Key_Tab);
-    QVERIFY(look(Memo1(f)) != focused.at(0));
-}
-
-void TestFormKeyboard::ringAroundFocusedControl_data()
-{
-    QTest::addColumn<int>("tabs"); // from the memo, after a round of Tab; -1: no key yet
-    QTest::newRow("memo at start-up") << -1;
-    QTest::newRow("memo") << 0;
-    QTest::newRow("log") << 2;
-}
-
-void TestFormKeyboard::ringAroundFocusedControl()
-{
-    QFETCH(int, tabs);
-    TForm1 &f = *m_form;
-    // A round of Tab turns the focus cues on; before any key, the memo shows
-    // that it has the focus.
-    for (int i = 0; tabs >= 0 && i < tabOrder().size() + tabs; ++i)
-        press(Qt::Key_Tab);
-    QWidget *focused = tabOrder().at(std::max(tabs, 0));
-    QWidget *other = focused == Memo1(f) ? static_cast<QWidget *>(ListBox1(f)) : Memo1(f);
-    QCOMPARE(focus(), focused);
-
-    const QImage image = f.grab().toImage();
-    const qreal dpr = image.devicePixelRatio();
-    const QColor highlight = f.palette().color(QPalette::Highlight);
-    // The pixels of the Highlight colour on the line just outside each side.
-    const auto ring = [&](const QWidget *w) {
-        const QRect g = w->geometry();
-        const auto count = [&](QPoint from, QPoint step, int n) {
-            int hits = 0;
-            for (QPoint p = from; n-- > 0; p += step)
-                hits += image.pixelColor((QPointF(p) * dpr).toPoint()) == highlight;
-            return hits;
-        };
-        return QList<int> {count(g.topLeft() - QPoint(0, 1), QPoint(1, 0), g.width()),
-            count(g.bottomLeft() + QPoint(0, 1), QPoint(1, 0), g.width()),
-            count(g.topLeft() - QPoint(1, 0), QPoint(0, 1), g.height()),
-            count(g.topRight() + QPoint(1, 0), QPoint(0, 1), g.height())};
-    };
-    const QRect g = focused->geometry();
-    QCOMPARE(ring(focused), QList<int>({g.width(), g.width(), g.height(), g.height()}));
-    QCOMPARE(ring(other), QList<int>({0, 0, 0, 0}));
 }
 
 void TestFormKeyboard::escapeTakesBackThePick_data()

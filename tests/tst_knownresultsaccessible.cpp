@@ -1,15 +1,18 @@
 // What a screen reader can ask of the "Known results" window's nodes beyond
 // their texts: that they have no children, which window they are in, that
-// they are not shown while the window is closed, and that a node outliving
-// its window answers as invalid instead of reading a window that is gone.
+// they are not shown while the window is closed, which is picked and which
+// dimmed, and that a node outliving its window answers as invalid instead of
+// reading a window that is gone.
 #include "FormControls.h"
 #include "FormProbes.h"
 #include "KnownResultsNodeAccessible.h"
 #include "KnownResultsWindow.h"
+#include "StringGrid.h"
 #include "U_Quillory.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 
@@ -26,6 +29,8 @@ private slots:
     void nodesHaveNoChildren();
     void nodesInThePicturesWindow();
     void closedPictureHidesItsNodes();
+    void statesFollowThePick_data();
+    void statesFollowThePick();
     void nodeOutlivingItsWindow();
 
 private:
@@ -104,6 +109,44 @@ void TestKnownResultsAccessible::closedPictureHidesItsNodes()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QCOMPARE(openFrame(), frame);
     QCOMPARE(nodesInvisible(), QStringLiteral("vvvvvvvv"));
+}
+
+void TestKnownResultsAccessible::statesFollowThePick_data()
+{
+    // Each node as it reads: 'P' selected, 'd' disabled, '.' neither.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("states");
+    QTest::newRow("A in row 1") << 1 << 0 << "Pd..dddd";
+    QTest::newRow("B in row 2") << 2 << 1 << "dP..dddd";
+}
+
+void TestKnownResultsAccessible::statesFollowThePick()
+{
+    // After A over B and C over D, the players with no result read as
+    // disabled, as the picture dims them; once a player is picked, it reads
+    // as selected, and the one whose result against it is known as disabled.
+    QFETCH(int, row);
+    QFETCH(int, pick);
+    QFETCH(QString, states);
+    m_form->puzzle().setStrength({7, 6, 5, 4, 3, 2, 1, 0});
+    playMatch(*m_form, 0, 1);
+    playMatch(*m_form, 2, 3);
+    QCOMPARE(MatchLbl(*m_form)->text(), QStringLiteral("2"));
+    QAccessibleInterface *frame = openFrame();
+    QVERIFY(frame);
+    const auto read = [&] {
+        QString read;
+        for (int p = 0; p < 8; ++p) {
+            const QAccessible::State state = frame->child(p)->state();
+            read += state.selected ? u'P' : state.disabled ? u'd' : u'.';
+        }
+        return read;
+    };
+    QCOMPARE(read(), QStringLiteral("....dddd"));
+    StringGrid *grid = row == 1 ? PlayerGrid1(*m_form) : PlayerGrid2(*m_form);
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(pick, 0).center());
+    QCOMPARE(read(), states);
 }
 
 void TestKnownResultsAccessible::nodeOutlivingItsWindow()

@@ -78,6 +78,7 @@ private slots:
     void cleanup();
 
     void tableOfCells();
+    void cellStates();
     void cellsFollowColumnCount();
     void selectionFollowsSelectedCol();
     void changesAreAnnounced();
@@ -157,6 +158,31 @@ void TestStringGridAccessible::tableOfCells()
     m_grid->setCellDescription(4, 0, QStringLiteral("result known"));
     QCOMPARE(cell(4)->text(QAccessible::Description), QStringLiteral("result known"));
     QCOMPARE(cell(4)->text(QAccessible::Name), QStringLiteral("E"));
+}
+
+void TestStringGridAccessible::cellStates()
+{
+    // The current cell reads as focused only while its grid has the focus,
+    // and every cell as invisible while the grid is hidden.
+    m_grid->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_grid));
+    m_grid->setFocus();
+    m_grid->setCol(3);
+    QVERIFY(m_grid->hasFocus());
+    QVERIFY(cell(3)->state().focused);
+    QVERIFY(!cell(2)->state().focused);
+    StringGrid other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!m_grid->hasFocus());
+    QVERIFY(!cell(3)->state().focused);
+
+    for (int c = 0; c < 8; ++c)
+        QVERIFY(!cell(c)->state().invisible);
+    m_grid->hide();
+    for (int c = 0; c < 8; ++c)
+        QVERIFY(cell(c)->state().invisible);
 }
 
 void TestStringGridAccessible::cellsFollowColumnCount()
