@@ -139,6 +139,8 @@ private slots:
     void defaultFolder_data();
     void defaultFolder();
     void moveAside();
+    void moveAsideNumbersWithinASecond_data();
+    void moveAsideNumbersWithinASecond();
 
 private:
     QProcess *start(const QStringList &args, const QStringList &env = {});
@@ -627,6 +629,44 @@ void TestRecordFile::moveAside()
     }
     QCOMPARE(contents(moved[0]), before);
     QVERIFY(moved[0] != moved[1]); // a second reset keeps the first file
+}
+
+void TestRecordFile::moveAsideNumbersWithinASecond_data()
+{
+    // The files earlier resets of the same second left, and the name the next
+    // one takes.
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("one before") << QStringList {"games-%1.tsv"} << "games-%1-2.tsv";
+    QTest::newRow("two before") << QStringList {"games-%1.tsv", "games-%1-2.tsv"}
+                                << "games-%1-3.tsv";
+}
+
+void TestRecordFile::moveAsideNumbersWithinASecond()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, next);
+    const RecordFile file(m_folder);
+    GameRecord played = givenUp(3);
+    QCOMPARE(file.append(played), QString());
+    const QByteArray before = contents(file.path());
+    // The names are taken for every second of the next minute, whenever the
+    // clock turns.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList stamps;
+    for (int s = -1; s < 60; ++s) {
+        stamps << now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        for (const QString &name : taken)
+            writeFile(m_folder + u'/' + name.arg(stamps.last()), "earlier\n");
+    }
+    QString to;
+    QCOMPARE(file.moveAside(&to), QString());
+    QCOMPARE(contents(to), before);
+    const QString stamp = QFileInfo(to).fileName().mid(6, 15);
+    QVERIFY2(stamps.contains(stamp), qPrintable(to));
+    QCOMPARE(QFileInfo(to).fileName(), next.arg(stamp));
+    for (const QString &name : taken)
+        QCOMPARE(contents(m_folder + u'/' + name.arg(stamp)), QByteArray("earlier\n"));
 }
 
 int main(int argc, char *argv[])
