@@ -86,6 +86,21 @@ int child(const QStringList &args)
         ::pause();
         return 0;
     }
+    if (mode == QLatin1String("read")) {
+        // Reads on the disk as the shim makes it, then once it is well again:
+        // after each, the error, then the records, games given up and damaged lines.
+        RecordReader reader(file.path());
+        for (int round = 0; round < 2; ++round) {
+            print(reader.update());
+            const RecordFigures figures = reader.figures();
+            print(QStringLiteral("%1 %2 %3")
+                      .arg(figures.finished + figures.givenUp)
+                      .arg(figures.givenUp)
+                      .arg(reader.damaged()));
+            ::unsetenv("QUILLORY_SHIM_FAIL_READ");
+        }
+        return 0;
+    }
     if (mode == QLatin1String("full")) {
         // On a disk of its own, 64 KiB, full: a record, then a repair.
         if (::mount("none", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
@@ -134,6 +149,7 @@ private slots:
     void unwritable();
     void fullDisk();
     void failedSync();
+    void failedRead();
     void foldersSynced();
     void writeOnlyFile();
     void defaultFolder_data();
@@ -537,6 +553,32 @@ void TestRecordFile::failedSync()
     QVERIFY(!QFileInfo::exists(file.damagedPath()) || contents(file.damagedPath()).isEmpty());
 }
 
+void TestRecordFile::failedRead()
+{
+    // A read that fails midway counts nothing of what it read before: the
+    // Statistics window, which says it cannot read them, draws no chart from
+    // half the records, and no repair starts on a failing disk. The next read,
+    // on a disk well again, counts the file whole.
+    const RecordFile file(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    QByteArray records = RecordHeader + "\nx\n";
+    const int games = 3000; // past the first 64 KiB
+    for (int i = 0; i < games; ++i)
+        records += GivenUp1 + '\n';
+    QVERIFY(records.size() > 65536);
+    writeFile(file.path(), records);
+    const QStringList rounds = runOnce(
+        QStringLiteral("read"), {QStringLiteral("QUILLORY_SHIM_FAIL_READ=65536:games.tsv")})
+                                   .split(u'\n');
+    QVERIFY2(rounds.size() == 4, qPrintable(rounds.join(u'|')));
+    QVERIFY2(rounds[0].startsWith(QLatin1String("cannot read "))
+            && rounds[0].contains(QString::fromLocal8Bit(std::strerror(EIO))),
+        qPrintable(rounds[0]));
+    QCOMPARE(rounds[1], QStringLiteral("0 0 0"));
+    QCOMPARE(rounds[2], QString());
+    QCOMPARE(rounds[3], QStringLiteral("%1 %1 1").arg(games));
+}
+
 void TestRecordFile::foldersSynced()
 {
     // The file's data, and its folder once it is created there or renamed into it.
@@ -676,7 +718,7 @@ int main(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
     const QStringList modes {QStringLiteral("append"), QStringLiteral("once"),
         QStringLiteral("repair"), QStringLiteral("repairs"), QStringLiteral("hold"),
-        QStringLiteral("full")};
+        QStringLiteral("full"), QStringLiteral("read")};
     if (!args.isEmpty() && modes.contains(args.first()))
         return child(args);
     QCoreApplication app(argc, argv);
