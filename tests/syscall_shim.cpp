@@ -4,9 +4,10 @@
 //   QUILLORY_SHIM_LOG=FILE   appends "fsync PATH" or "fdatasync PATH" to FILE for each call;
 //   QUILLORY_SHIM_FAIL=TEXT  makes fsync and fdatasync of a file whose path contains
 //                            TEXT fail with EIO, as a failing disk does;
-//   QUILLORY_SHIM_FAIL_READ=OFFSET:TEXT  makes pread of such a file from OFFSET on
-//                            fail with EIO, as a disk with a bad block does. Each
-//                            call looks again, so a process can unset it to heal the disk.
+//   QUILLORY_SHIM_FAIL_READ=OFFSET:TEXT  makes read and pread of such a file from
+//                            OFFSET on fail with EIO, as a disk with a bad block does.
+//                            Each call looks again, so a process can unset it to heal
+//                            the disk.
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -80,6 +81,21 @@ extern "C" int fdatasync(int fd)
     }
     static const auto real = next<int (*)(int)>("fdatasync");
     return real(fd);
+}
+
+extern "C" ssize_t read(int fd, void *buffer, size_t count)
+{
+    if (std::getenv("QUILLORY_SHIM_FAIL_READ")) {
+        const int saved = errno; // a pipe has no offset: lseek fails
+        const off_t offset = ::lseek(fd, 0, SEEK_CUR);
+        errno = saved;
+        if (readFails(fd, offset)) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    static const auto real = next<ssize_t (*)(int, void *, size_t)>("read");
+    return real(fd, buffer, count);
 }
 
 extern "C" ssize_t pread(int fd, void *buffer, size_t count, off_t offset)

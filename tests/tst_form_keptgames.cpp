@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -80,6 +81,7 @@ private slots:
     void keptGamesAreListed();
     void playedGamesAreListedAndReviewed();
     void theNewestAreListed();
+    void nothingListedAfterAFailedRead();
 
 private:
     void playMatch(int a, int b);
@@ -277,6 +279,47 @@ void TestFormKeptGames::theNewestAreListed()
             .arg(last / 60, 2, 10, QLatin1Char('0'))
             .arg(last % 60, 2, 10, QLatin1Char('0')));
     QCOMPARE(date(int(KeptGames::Listed) - 1), QStringLiteral("2026-05-01 00:02"));
+}
+
+void TestFormKeptGames::nothingListedAfterAFailedRead()
+{
+    // A file whose reads fail past its first 64 KiB, as on a disk with a bad
+    // block, lists no game, not even those read before; once the disk is well
+    // again, the newest are listed. The test runs again in a child process
+    // with the shim that fails the reads.
+    constexpr auto Failing = "QUILLORY_SHIM_FAIL_READ";
+    if (!qEnvironmentVariableIsSet(Failing)) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUILLORY_SHIM));
+        environment.insert(QLatin1String(Failing), QStringLiteral("65536:games.tsv"));
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            (asan.isEmpty() ? asan : asan + u':') + QStringLiteral("verify_asan_link_order=0"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+            {QString::fromLatin1(QTest::currentTestFunction())});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+            child.readAllStandardOutput().constData());
+        return;
+    }
+    QByteArray records = RecordHeader + '\n';
+    while (records.size() <= 2 * 65536)
+        records += Finished1 + '\n';
+    QVERIFY(QDir().mkpath(QFileInfo(recordsPath()).absolutePath()));
+    writeFile(recordsPath(), records);
+    KeptGames games(nullptr);
+    games.show();
+    games.reread(recordsPath());
+    QTRY_VERIFY(!games.reading());
+    QCOMPARE(games.model()->rowCount(), 0);
+    QVERIFY(!games.reviewButton()->isEnabled());
+
+    qunsetenv(Failing);
+    games.reread(recordsPath());
+    QTRY_VERIFY(!games.reading());
+    QCOMPARE(games.model()->rowCount(), int(KeptGames::Listed));
 }
 
 QTEST_MAIN(TestFormKeptGames)
