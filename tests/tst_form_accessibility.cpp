@@ -27,9 +27,14 @@ namespace {
 
 // What the announcer told a screen reader: its name each time it showed.
 QStringList announced;
+// The log's lines a screen reader heard the focus move to.
+QList<int> logFocus;
 
 void record(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::Focus && event->object()
+        && event->object()->objectName() == QLatin1String("ListBox1"))
+        logFocus << event->child();
     if (event->type() != QAccessible::ObjectShow || !event->object()
         || event->object()->objectName() != QLatin1String("Announcer"))
         return;
@@ -85,6 +90,7 @@ private slots:
     void knownOpponentsAreDescribed_data();
     void knownOpponentsAreDescribed();
     void logItemsAreReadable();
+    void logFocusFollowsItsLastLine();
     void memoTextIsReadable();
 
 private:
@@ -132,6 +138,7 @@ void TestFormAccessibility::initTestCase()
 void TestFormAccessibility::init()
 {
     announced.clear();
+    logFocus.clear();
     m_form = std::make_unique<TForm1>();
     showForm(*m_form);
 }
@@ -461,6 +468,36 @@ void TestFormAccessibility::logItemsAreReadable()
     }
     // The last line is the selected one.
     QVERIFY(log->child(lines - 1)->state().selected);
+}
+
+void TestFormAccessibility::logFocusFollowsItsLastLine()
+{
+    // A reader's presses leave the focus on the log: each new line becomes the
+    // current one there, selected, in view and heard.
+    TForm1 &f = *m_form;
+    showActiveForm(f);
+    QListWidget *log = ListBox1(f);
+    log->setFocus();
+    QVERIFY(log->hasFocus());
+
+    press(PlayerGrid1(f), 0);
+    press(PlayerGrid2(f), 1);
+    QTRY_COMPARE(f.puzzle().matchCount(), 1);
+    QVERIFY(log->hasFocus());
+    QCOMPARE(log->currentRow(), 0);
+    QVERIFY(log->item(0)->isSelected());
+
+    auto *solve = accessible(SolveBtn(f))->actionInterface();
+    QVERIFY(solve);
+    solve->doAction(QAccessibleActionInterface::pressAction());
+    const int last = 3 + f.puzzle().bestCount() - 1;
+    QTRY_COMPARE(log->count(), last + 1);
+    QVERIFY(log->hasFocus());
+    QCOMPARE(log->currentRow(), last);
+    QCOMPARE(log->selectedItems(), QList<QListWidgetItem *>({log->item(last)}));
+    QVERIFY(log->viewport()->rect().contains(log->visualItemRect(log->item(last))));
+    if (m_listening)
+        QCOMPARE(logFocus.last(), last);
 }
 
 void TestFormAccessibility::memoTextIsReadable()

@@ -15,13 +15,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -42,6 +48,26 @@ QStringList accessibleRows(QTableView *list)
     return rows;
 }
 
+// How far the ink of a cell, as the list paints it, lies from the cell's left
+// and right edges.
+std::pair<int, int> inkGaps(QTableView *list, const QModelIndex &index)
+{
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect cell = list->visualRect(index).intersected(list->viewport()->rect());
+    const QColor background = image.pixelColor(cell.topLeft());
+    int left = cell.right() + 1;
+    int right = cell.left() - 1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (image.pixelColor(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left - cell.left(), cell.right() - right};
+}
+
 } // namespace
 
 class TestFormKeptGames : public QObject
@@ -55,6 +81,7 @@ private slots:
     void keptGamesAreListed();
     void playedGamesAreListedAndReviewed();
     void theNewestAreListed();
+    void nothingListedAfterAFailedRead();
 
 private:
     void playMatch(int a, int b);
@@ -108,7 +135,8 @@ KeptGames *TestFormKeptGames::openStatistics()
 void TestFormKeptGames::keptGamesAreListed()
 {
     // A line of 1.1.0, kept without its matches, and a game of now: newest
-    // first, and only the one with its matches can be reviewed.
+    // first, the counts flush right under their headings, and only the one
+    // with its matches can be reviewed; the other's tooltip says why.
     GameRecord played;
     played.time = "2026-05-03T09:05:00.250000Z";
     played.matches = 8;
@@ -133,6 +161,29 @@ void TestFormKeptGames::keptGamesAreListed()
         QStringList({QStringLiteral("2026-05-03 09:05 | 8 | 13 | at or under the program"),
             QStringLiteral("2026-05-01 10:20 | 15 | 16 | at or under the program")}));
     QCOMPARE(games->list()->accessibleName(), QStringLiteral("Games kept"));
+    // On the row not selected, where nothing but the text is drawn, in a
+    // window wide enough for every text.
+    games->window()->resize(games->window()->width() + 200, games->window()->height());
+    QTRY_VERIFY(games->list()->viewport()->width() > 500);
+    for (int column = 0; column < KeptGamesModel::Columns; ++column) {
+        const auto [left, right] = inkGaps(games->list(), games->model()->index(1, column));
+        const bool count = column == KeptGamesModel::Matches || column == KeptGamesModel::Program;
+        QVERIFY2(left + right < games->list()->columnWidth(column)
+                && (count ? right < left : left <= right),
+            qPrintable(QStringLiteral("column %1: %2 px free on the left, %3 on the right")
+                           .arg(column)
+                           .arg(left)
+                           .arg(right)));
+    }
+    const auto tipOver = [games](int row) {
+        QWidget *view = games->list()->viewport();
+        const QPoint at = games->list()->visualRect(games->model()->index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+        QCoreApplication::sendEvent(view, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipOver(0), QString());
+    QCOMPARE(tipOver(1), QStringLiteral("Kept without its matches: it cannot be reviewed"));
     QCOMPARE(games->list()->currentIndex().row(), 0);
     QVERIFY(games->reviewButton()->isEnabled());
     games->list()->setCurrentIndex(games->model()->index(1, 0));
@@ -228,6 +279,47 @@ void TestFormKeptGames::theNewestAreListed()
             .arg(last / 60, 2, 10, QLatin1Char('0'))
             .arg(last % 60, 2, 10, QLatin1Char('0')));
     QCOMPARE(date(int(KeptGames::Listed) - 1), QStringLiteral("2026-05-01 00:02"));
+}
+
+void TestFormKeptGames::nothingListedAfterAFailedRead()
+{
+    // A file whose reads fail past its first 64 KiB, as on a disk with a bad
+    // block, lists no game, not even those read before; once the disk is well
+    // again, the newest are listed. The test runs again in a child process
+    // with the shim that fails the reads.
+    constexpr auto Failing = "QUILLORY_SHIM_FAIL_READ";
+    if (!qEnvironmentVariableIsSet(Failing)) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUILLORY_SHIM));
+        environment.insert(QLatin1String(Failing), QStringLiteral("65536:games.tsv"));
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+            (asan.isEmpty() ? asan : asan + u':') + QStringLiteral("verify_asan_link_order=0"));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+            {QString::fromLatin1(QTest::currentTestFunction())});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+            child.readAllStandardOutput().constData());
+        return;
+    }
+    QByteArray records = RecordHeader + '\n';
+    while (records.size() <= 2 * 65536)
+        records += Finished1 + '\n';
+    QVERIFY(QDir().mkpath(QFileInfo(recordsPath()).absolutePath()));
+    writeFile(recordsPath(), records);
+    KeptGames games(nullptr);
+    games.show();
+    games.reread(recordsPath());
+    QTRY_VERIFY(!games.reading());
+    QCOMPARE(games.model()->rowCount(), 0);
+    QVERIFY(!games.reviewButton()->isEnabled());
+
+    qunsetenv(Failing);
+    games.reread(recordsPath());
+    QTRY_VERIFY(!games.reading());
+    QCOMPARE(games.model()->rowCount(), int(KeptGames::Listed));
 }
 
 QTEST_MAIN(TestFormKeptGames)

@@ -86,6 +86,21 @@ int child(const QStringList &args)
         ::pause();
         return 0;
     }
+    if (mode == QLatin1String("read")) {
+        // Reads on the disk as the shim makes it, then once it is well again:
+        // after each, the error, then the records, games given up and damaged lines.
+        RecordReader reader(file.path());
+        for (int round = 0; round < 2; ++round) {
+            print(reader.update());
+            const RecordFigures figures = reader.figures();
+            print(QStringLiteral("%1 %2 %3")
+                      .arg(figures.finished + figures.givenUp)
+                      .arg(figures.givenUp)
+                      .arg(reader.damaged()));
+            ::unsetenv("QUILLORY_SHIM_FAIL_READ");
+        }
+        return 0;
+    }
     if (mode == QLatin1String("full")) {
         // On a disk of its own, 64 KiB, full: a record, then a repair.
         if (::mount("none", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
@@ -134,11 +149,14 @@ private slots:
     void unwritable();
     void fullDisk();
     void failedSync();
+    void failedRead();
     void foldersSynced();
     void writeOnlyFile();
     void defaultFolder_data();
     void defaultFolder();
     void moveAside();
+    void moveAsideNumbersWithinASecond_data();
+    void moveAsideNumbersWithinASecond();
 
 private:
     QProcess *start(const QStringList &args, const QStringList &env = {});
@@ -535,6 +553,32 @@ void TestRecordFile::failedSync()
     QVERIFY(!QFileInfo::exists(file.damagedPath()) || contents(file.damagedPath()).isEmpty());
 }
 
+void TestRecordFile::failedRead()
+{
+    // A read that fails midway counts nothing of what it read before: the
+    // Statistics window, which says it cannot read them, draws no chart from
+    // half the records, and no repair starts on a failing disk. The next read,
+    // on a disk well again, counts the file whole.
+    const RecordFile file(m_folder);
+    QVERIFY(QDir().mkpath(m_folder));
+    QByteArray records = RecordHeader + "\nx\n";
+    const int games = 3000; // past the first 64 KiB
+    for (int i = 0; i < games; ++i)
+        records += GivenUp1 + '\n';
+    QVERIFY(records.size() > 65536);
+    writeFile(file.path(), records);
+    const QStringList rounds = runOnce(
+        QStringLiteral("read"), {QStringLiteral("QUILLORY_SHIM_FAIL_READ=65536:games.tsv")})
+                                   .split(u'\n');
+    QVERIFY2(rounds.size() == 4, qPrintable(rounds.join(u'|')));
+    QVERIFY2(rounds[0].startsWith(QLatin1String("cannot read "))
+            && rounds[0].contains(QString::fromLocal8Bit(std::strerror(EIO))),
+        qPrintable(rounds[0]));
+    QCOMPARE(rounds[1], QStringLiteral("0 0 0"));
+    QCOMPARE(rounds[2], QString());
+    QCOMPARE(rounds[3], QStringLiteral("%1 %1 1").arg(games));
+}
+
 void TestRecordFile::foldersSynced()
 {
     // The file's data, and its folder once it is created there or renamed into it.
@@ -629,6 +673,44 @@ void TestRecordFile::moveAside()
     QVERIFY(moved[0] != moved[1]); // a second reset keeps the first file
 }
 
+void TestRecordFile::moveAsideNumbersWithinASecond_data()
+{
+    // The files earlier resets of the same second left, and the name the next
+    // one takes.
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("one before") << QStringList {"games-%1.tsv"} << "games-%1-2.tsv";
+    QTest::newRow("two before") << QStringList {"games-%1.tsv", "games-%1-2.tsv"}
+                                << "games-%1-3.tsv";
+}
+
+void TestRecordFile::moveAsideNumbersWithinASecond()
+{
+    QFETCH(QStringList, taken);
+    QFETCH(QString, next);
+    const RecordFile file(m_folder);
+    GameRecord played = givenUp(3);
+    QCOMPARE(file.append(played), QString());
+    const QByteArray before = contents(file.path());
+    // The names are taken for every second of the next minute, whenever the
+    // clock turns.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList stamps;
+    for (int s = -1; s < 60; ++s) {
+        stamps << now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        for (const QString &name : taken)
+            writeFile(m_folder + u'/' + name.arg(stamps.last()), "earlier\n");
+    }
+    QString to;
+    QCOMPARE(file.moveAside(&to), QString());
+    QCOMPARE(contents(to), before);
+    const QString stamp = QFileInfo(to).fileName().mid(6, 15);
+    QVERIFY2(stamps.contains(stamp), qPrintable(to));
+    QCOMPARE(QFileInfo(to).fileName(), next.arg(stamp));
+    for (const QString &name : taken)
+        QCOMPARE(contents(m_folder + u'/' + name.arg(stamp)), QByteArray("earlier\n"));
+}
+
 int main(int argc, char *argv[])
 {
     QStringList args;
@@ -636,7 +718,7 @@ int main(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
     const QStringList modes {QStringLiteral("append"), QStringLiteral("once"),
         QStringLiteral("repair"), QStringLiteral("repairs"), QStringLiteral("hold"),
-        QStringLiteral("full")};
+        QStringLiteral("full"), QStringLiteral("read")};
     if (!args.isEmpty() && modes.contains(args.first()))
         return child(args);
     QCoreApplication app(argc, argv);

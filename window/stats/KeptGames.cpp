@@ -65,8 +65,9 @@ void KeptGames::reread(const QString &path)
     m_worker.post([this, path] {
         std::deque<GameRecord> newest;
         int damaged = 0;
-        // What cannot be read the figures tell, and no game is listed.
-        RecordList::scan(
+        // What cannot be read the figures tell, and no game is listed, not even
+        // those read before a read failed.
+        const QString why = RecordList::scan(
             path,
             [&newest](GameRecord &&game) {
                 newest.push_back(std::move(game));
@@ -74,6 +75,8 @@ void KeptGames::reread(const QString &path)
                     newest.pop_front();
             },
             damaged);
+        if (!why.isEmpty())
+            newest.clear();
         auto games = std::make_shared<KeptGamesModel::Games>();
         for (const GameRecord &game : newest)
             games->add(game);
