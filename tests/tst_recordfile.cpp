@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -272,7 +271,10 @@ void TestRecordFile::killedWriterLeavesWholeLines()
         // Until it has written some, at a different moment each round.
         const qint64 least = 2000 + round * 3000;
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file.path()).size() > least, 20000);
-        ::kill(pid_t(p->processId()), SIGKILL);
+        // It works until killed; a child already gone has no process to kill, and
+        // kill(0) would end this test's whole process group.
+        QVERIFY2(p->state() == QProcess::Running, "the child ended before it was killed");
+        p->kill();
         QVERIFY(p->waitForFinished());
         QCOMPARE(p->exitStatus(), QProcess::CrashExit);
 
@@ -437,7 +439,8 @@ void TestRecordFile::killedRepairSetsAsideOnce()
         // Once its first file is there, at a different moment each round.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file.path()), 20000);
         QTest::qWait(round * 7);
-        ::kill(pid_t(p->processId()), SIGKILL);
+        QVERIFY2(p->state() == QProcess::Running, "the child ended before it was killed");
+        p->kill();
         QVERIFY(p->waitForFinished());
         QFile::remove(file.path() + ".new");
         QCOMPARE(file.setAside().error, QString()); // what the killed one left
