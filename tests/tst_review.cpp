@@ -10,7 +10,9 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -54,6 +56,7 @@ private slots:
     void nothingToReviewYet();
     void reviewOfAFinishedGame();
     void followsTheNextGame();
+    void closeButtonBelowTheChart();
 
 private:
     // Plays the letters' pairs by mouse, "AB" for A in the first row and B in the second.
@@ -179,6 +182,26 @@ void TestReview::followsTheNextGame()
         accessibleRows(review->table()).mid(1), QStringList({"1 | H over G | 20160 | 15 | best"}));
     QCOMPARE(
         review->summary()->text(), QStringLiteral("1 match: 1 best. Best play needs at most 16."));
+}
+
+// The Close button shows under the chart, clear of the rest, and closes the window.
+void TestReview::closeButtonBelowTheChart()
+{
+    play({"AB"});
+    QTest::mouseClick(SolveBtn(*m_form), Qt::LeftButton);
+    ReviewWindow *review = pressR();
+    QVERIFY(review);
+    auto *buttons = review->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QPushButton *close = buttons->button(QDialogButtonBox::Close);
+    QVERIFY(close && close->isVisible());
+    const QRect button(close->mapTo(review, QPoint(0, 0)), close->size());
+    QVERIFY(review->rect().contains(button));
+    QVERIFY(button.top() >= review->chart()->geometry().bottom());
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!review->isVisible());
+    QTRY_VERIFY(m_form->isActiveWindow());
 }
 
 QTEST_MAIN(TestReview)
