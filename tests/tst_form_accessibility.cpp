@@ -436,6 +436,7 @@ void TestFormAccessibility::knownOpponentsAreDescribed()
     QCOMPARE(descriptions(other), QStringList());
 
     click(picking, pick.unicode() - 'A');
+    QCOMPARE(description(picking), QStringLiteral("Current: %1. Picked: %1").arg(pick));
     QCOMPARE(descriptions(other), described);
     QCOMPARE(descriptions(picking), QStringList()); // its pick reads as selected instead
     // Once the match is played nothing waits for an opponent.
