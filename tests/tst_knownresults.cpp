@@ -688,8 +688,34 @@ void TestKnownResults::readableCaptions()
         qPrintable(QStringLiteral("caption %1 px, letters %2 px")
                        .arg(w->captionFont().pixelSize())
                        .arg(letters)));
-    QVERIFY(QFontMetricsF(w->captionFont()).horizontalAdvance(w->caption())
-        <= w->captionRect().width());
+    const qreal advance = QFontMetricsF(w->captionFont()).horizontalAdvance(w->caption());
+    QVERIFY(advance <= w->captionRect().width());
+
+    // And drawn there: the text's ink across the middle of its box.
+    const QImage image = w->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QColor ink = w->palette().color(QPalette::WindowText);
+    const QColor paper = w->palette().color(QPalette::Window);
+    const QRectF caption = w->captionRect();
+    const QRect box = QRectF(caption.topLeft() * dpr, caption.size() * dpr).toAlignedRect();
+    int left = INT_MAX;
+    int right = -1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (distance(image.pixelColor(x, y), ink) * 2 < distance(ink, paper)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    QVERIFY2(right - left + 1 >= 0.8 * advance * dpr,
+        qPrintable(QStringLiteral("ink from %1 to %2 of a text %3 px wide")
+                       .arg(left)
+                       .arg(right)
+                       .arg(advance * dpr)));
+    // Centred, but for the letters' own side bearings.
+    QVERIFY(
+        qAbs((left + right + 1) / 2.0 - QRectF(box).center().x()) <= (0.05 * advance + 1) * dpr);
     QCoreApplication::removeTranslator(&german);
 }
 
