@@ -106,6 +106,8 @@ private slots:
     void nodesAndLines();
     void nothingElseDrawn_data();
     void nothingElseDrawn();
+    void centredInTheWindow_data();
+    void centredInTheWindow();
     void outlines_data();
     void outlines();
     void accessibleNodes();
@@ -486,6 +488,53 @@ void TestKnownResults::nothingElseDrawn()
                        .arg(stray)
                        .arg(first.x())
                        .arg(first.y())));
+}
+
+void TestKnownResults::centredInTheWindow_data()
+{
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<QSize>("size");
+    // Rows no taller than the nodes need leave room above and below them.
+    QTest::newRow("one match, as it opens") << QStringList {"AB"} << QSize(360, 448);
+    QTest::newRow("a diamond, narrow and tall")
+        << QStringList {"AB", "AC", "BD", "CD"} << QSize(272, 900);
+}
+
+// The drawing, from its highest node to its lowest, lies in the middle of the
+// window: as far from the top as from the bottom, and from either side.
+void TestKnownResults::centredInTheWindow()
+{
+    QFETCH(QStringList, matches);
+    QFETCH(QSize, size);
+    KnownResultsWindow *w = openAfter(matches);
+    QVERIFY(w);
+    w->resize(size);
+    QTRY_COMPARE(w->size(), size);
+    const QImage image = w->grab().toImage();
+    const QRgb background = w->palette().color(QPalette::Window).rgb();
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QVERIFY(right >= 0);
+    // A smoothed edge may fall a pixel either way.
+    const int slack = qCeil(2 * image.devicePixelRatio());
+    const int below = image.height() - 1 - bottom;
+    const int beside = image.width() - 1 - right;
+    QVERIFY2(qAbs(top - below) <= slack,
+        qPrintable(QStringLiteral("%1 px above, %2 below").arg(top).arg(below)));
+    QVERIFY2(qAbs(left - beside) <= slack,
+        qPrintable(QStringLiteral("%1 px on the left, %2 on the right").arg(left).arg(beside)));
 }
 
 void TestKnownResults::outlines_data()
