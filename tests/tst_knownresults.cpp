@@ -65,11 +65,15 @@ QColor at(const QImage &image, QPointF logical)
 // The accessibility events sent for an object and its children.
 QObject *watched = nullptr;
 QList<QAccessible::Event> sentFor;
+// The child each of them was for, -1 for the object itself.
+QList<int> sentForChild;
 
 void record(QAccessibleEvent *event)
 {
-    if (watched && event->object() == watched)
+    if (watched && event->object() == watched) {
         sentFor << event->type();
+        sentForChild << event->child();
+    }
 }
 
 // Turns accessibility on as a screen reader's arrival does; that takes the
@@ -676,10 +680,17 @@ void TestKnownResults::silentWhileHidden()
     QVERIFY(sentFor.contains(QAccessible::ObjectShow));
     QCOMPARE(frame->child(0)->text(QAccessible::Name), QStringLiteral("A: beats B"));
 
-    // Open, it tells of each match.
+    // Open, it tells of each match: of every node, and of no child it has not.
     sentFor.clear();
+    sentForChild.clear();
     match(0, 2);
     QVERIFY(sentFor.contains(QAccessible::DescriptionChanged));
+    for (int p = 0; p < ResultsDiagram::Players; ++p) {
+        QVERIFY2(sentForChild.contains(p), qPrintable(letter(p)));
+        QCOMPARE(sentFor[sentForChild.indexOf(p)], QAccessible::DescriptionChanged);
+    }
+    for (int child : std::as_const(sentForChild))
+        QVERIFY2(child >= -1 && child < frame->childCount(), qPrintable(QString::number(child)));
     QCOMPARE(frame->child(0)->text(QAccessible::Name), QStringLiteral("A: beats B, C, D"));
     press(Qt::Key_D);
     QTRY_VERIFY(!w->isVisible());
