@@ -81,6 +81,11 @@ void TestBeside::placements_data()
     QTest::newRow("the left, taller than the strip above the first on the right")
         << QRect(0, 0, 1280, 800) << QRect(320, 350, 640, 480)
         << QList<QRect> {QRect(968, 350, 312, 450)} << QRect(0, 320, 312, 480);
+    // A second window as tall as the first (the review beside the help window,
+    // in a font that makes them so), with room as near above it as below.
+    QTest::newRow("as near above the first as below: above")
+        << QRect(0, 0, 1280, 1600) << QRect(100, 560, 640, 480)
+        << QList<QRect> {QRect(748, 560, 360, 480)} << QRect(748, 72, 360, 480);
     QTest::newRow("right of the first")
         << QRect(0, 0, 1400, 700) << QRect(0, 50, 640, 480)
         << QList<QRect> {QRect(648, 50, 360, 480)} << QRect(1016, 50, 360, 480);

@@ -65,11 +65,15 @@ QColor at(const QImage &image, QPointF logical)
 // The accessibility events sent for an object and its children.
 QObject *watched = nullptr;
 QList<QAccessible::Event> sentFor;
+// The child each of them was for, -1 for the object itself.
+QList<int> sentForChild;
 
 void record(QAccessibleEvent *event)
 {
-    if (watched && event->object() == watched)
+    if (watched && event->object() == watched) {
         sentFor << event->type();
+        sentForChild << event->child();
+    }
 }
 
 // Turns accessibility on as a screen reader's arrival does; that takes the
@@ -106,6 +110,8 @@ private slots:
     void nodesAndLines();
     void nothingElseDrawn_data();
     void nothingElseDrawn();
+    void centredInTheWindow_data();
+    void centredInTheWindow();
     void outlines_data();
     void outlines();
     void accessibleNodes();
@@ -488,6 +494,53 @@ void TestKnownResults::nothingElseDrawn()
                        .arg(first.y())));
 }
 
+void TestKnownResults::centredInTheWindow_data()
+{
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<QSize>("size");
+    // Rows no taller than the nodes need leave room above and below them.
+    QTest::newRow("one match, as it opens") << QStringList {"AB"} << QSize(360, 448);
+    QTest::newRow("a diamond, narrow and tall")
+        << QStringList {"AB", "AC", "BD", "CD"} << QSize(272, 900);
+}
+
+// The drawing, from its highest node to its lowest, lies in the middle of the
+// window: as far from the top as from the bottom, and from either side.
+void TestKnownResults::centredInTheWindow()
+{
+    QFETCH(QStringList, matches);
+    QFETCH(QSize, size);
+    KnownResultsWindow *w = openAfter(matches);
+    QVERIFY(w);
+    w->resize(size);
+    QTRY_COMPARE(w->size(), size);
+    const QImage image = w->grab().toImage();
+    const QRgb background = w->palette().color(QPalette::Window).rgb();
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QVERIFY(right >= 0);
+    // A smoothed edge may fall a pixel either way.
+    const int slack = qCeil(2 * image.devicePixelRatio());
+    const int below = image.height() - 1 - bottom;
+    const int beside = image.width() - 1 - right;
+    QVERIFY2(qAbs(top - below) <= slack,
+        qPrintable(QStringLiteral("%1 px above, %2 below").arg(top).arg(below)));
+    QVERIFY2(qAbs(left - beside) <= slack,
+        qPrintable(QStringLiteral("%1 px on the left, %2 on the right").arg(left).arg(beside)));
+}
+
 void TestKnownResults::outlines_data()
 {
     // After the diamond A|BC|D, with E to H apart, one player is picked in the
@@ -627,10 +680,17 @@ void TestKnownResults::silentWhileHidden()
     QVERIFY(sentFor.contains(QAccessible::ObjectShow));
     QCOMPARE(frame->child(0)->text(QAccessible::Name), QStringLiteral("A: beats B"));
 
-    // Open, it tells of each match.
+    // Open, it tells of each match: of every node, and of no child it has not.
     sentFor.clear();
+    sentForChild.clear();
     match(0, 2);
     QVERIFY(sentFor.contains(QAccessible::DescriptionChanged));
+    for (int p = 0; p < ResultsDiagram::Players; ++p) {
+        QVERIFY2(sentForChild.contains(p), qPrintable(letter(p)));
+        QCOMPARE(sentFor[sentForChild.indexOf(p)], QAccessible::DescriptionChanged);
+    }
+    for (int child : std::as_const(sentForChild))
+        QVERIFY2(child >= -1 && child < frame->childCount(), qPrintable(QString::number(child)));
     QCOMPARE(frame->child(0)->text(QAccessible::Name), QStringLiteral("A: beats B, C, D"));
     press(Qt::Key_D);
     QTRY_VERIFY(!w->isVisible());
@@ -688,8 +748,34 @@ void TestKnownResults::readableCaptions()
         qPrintable(QStringLiteral("caption %1 px, letters %2 px")
                        .arg(w->captionFont().pixelSize())
                        .arg(letters)));
-    QVERIFY(QFontMetricsF(w->captionFont()).horizontalAdvance(w->caption())
-        <= w->captionRect().width());
+    const qreal advance = QFontMetricsF(w->captionFont()).horizontalAdvance(w->caption());
+    QVERIFY(advance <= w->captionRect().width());
+
+    // And drawn there: the text's ink across the middle of its box.
+    const QImage image = w->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QColor ink = w->palette().color(QPalette::WindowText);
+    const QColor paper = w->palette().color(QPalette::Window);
+    const QRectF caption = w->captionRect();
+    const QRect box = QRectF(caption.topLeft() * dpr, caption.size() * dpr).toAlignedRect();
+    int left = INT_MAX;
+    int right = -1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (distance(image.pixelColor(x, y), ink) * 2 < distance(ink, paper)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    QVERIFY2(right - left + 1 >= 0.8 * advance * dpr,
+        qPrintable(QStringLiteral("ink from %1 to %2 of a text %3 px wide")
+                       .arg(left)
+                       .arg(right)
+                       .arg(advance * dpr)));
+    // Centred, but for the letters' own side bearings.
+    QVERIFY(
+        qAbs((left + right + 1) / 2.0 - QRectF(box).center().x()) <= (0.05 * advance + 1) * dpr);
     QCoreApplication::removeTranslator(&german);
 }
 

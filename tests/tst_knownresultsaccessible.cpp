@@ -1,8 +1,8 @@
 // What a screen reader can ask of the "Known results" window's nodes beyond
-// their texts: that they have no children, which window they are in, that
-// they are not shown while the window is closed, which is picked and which
-// dimmed, and that a node outliving its window answers as invalid instead of
-// reading a window that is gone.
+// their texts: that they have no children, that none lies where none is
+// drawn, which window they are in, that they are not shown while the window
+// is closed, which is picked and which dimmed, and that a node outliving its
+// window answers as invalid instead of reading a window that is gone.
 #include "FormControls.h"
 #include "FormProbes.h"
 #include "KnownResultsNodeAccessible.h"
@@ -27,6 +27,7 @@ private slots:
     void cleanup();
 
     void nodesHaveNoChildren();
+    void noNodeOffTheNodes();
     void nodesInThePicturesWindow();
     void closedPictureHidesItsNodes();
     void statesFollowThePick_data();
@@ -76,6 +77,24 @@ void TestKnownResultsAccessible::nodesHaveNoChildren()
         QCOMPARE(node->indexOfChild(frame), -1);
         const QPoint centre = node->rect().center();
         QVERIFY(!node->childAt(centre.x(), centre.y()));
+    }
+}
+
+void TestKnownResultsAccessible::noNodeOffTheNodes()
+{
+    // A reader's mouse review asks what lies under the pointer: between two
+    // nodes (with no match, the eight in a row), in the window's corner or
+    // past its edge, nothing.
+    QAccessibleInterface *frame = openFrame();
+    QVERIFY(frame);
+    const KnownResultsWindow *w = m_form->knownResults();
+    const QPointF between = (w->nodeCentre(0) + w->nodeCentre(1)) / 2;
+    QVERIFY(!w->nodeRect(0).contains(between) && !w->nodeRect(1).contains(between));
+    for (const QPoint at :
+        {between.toPoint(), QPoint(1, 1), QPoint(w->width() + 4, w->height() / 2)}) {
+        const QPoint global = w->mapToGlobal(at);
+        QVERIFY2(!frame->childAt(global.x(), global.y()),
+            qPrintable(QStringLiteral("%1, %2").arg(at.x()).arg(at.y())));
     }
 }
 

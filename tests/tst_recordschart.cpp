@@ -384,21 +384,29 @@ void TestRecordsChart::keysMoveBetweenColumns()
     QCOMPARE(chart.currentColumn(), 0);
     if (m_listening)
         QCOMPARE(focusedChildren, (QList<int> {1, 2, 3, 0}));
-    // The column the keys are on is framed, and only while the chart has the focus.
+    // The column the keys are on is framed in the highlight colour, and only
+    // while the chart has the focus.
     const QImage focused = rendered(chart);
     chart.clearFocus();
     const QImage unfocused = rendered(chart);
     const QRect column = chart.columnRect(0);
+    const QRgb highlight = chart.palette().color(QPalette::Highlight).rgb();
     int differing = 0;
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
             if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
                 ++differing;
                 QVERIFY(column.adjusted(-3, -3, 3, 3).contains(x, y));
+                QCOMPARE(QColor(focused.pixel(x, y)), QColor(highlight));
             }
         }
     }
     QVERIFY(differing > 0);
+    // A frame that shows: at least two pixels wide on either side of the column.
+    int across = 0;
+    for (int x = 0; x < focused.width(); ++x)
+        across += focused.pixel(x, column.center().y()) == highlight;
+    QVERIFY2(across >= 4, qPrintable(QString::number(across)));
 }
 
 void TestRecordsChart::followsTheFont_data()
