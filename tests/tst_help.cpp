@@ -51,6 +51,7 @@ private slots:
 
     void f1OpensHelp();
     void helpKeepsClearOfTheGame();
+    void buttonsUnderTheText();
     void keysAsInReadme();
     void aboutBox();
     void inGerman();
@@ -134,6 +135,27 @@ void TestHelp::helpKeepsClearOfTheGame()
     const QRect covered = w->frameGeometry() & m_form->geometry();
     QVERIFY(covered.isEmpty() || board.contains(covered));
     QVERIFY(w->width() >= w->minimumWidth() && w->height() >= w->minimumHeight());
+}
+
+void TestHelp::buttonsUnderTheText()
+{
+    press(Qt::Key_F1);
+    HelpWindow *w = help();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const auto *text = w->findChild<QTextBrowser *>(QStringLiteral("HelpText"));
+    auto *about = w->findChild<QPushButton *>(QStringLiteral("AboutBtn"));
+    auto *close = w->findChild<QPushButton *>(QStringLiteral("HelpCloseBtn"));
+    QVERIFY(text && about && close);
+    // A row under the text, About at the left, Close at the right, whole in the window.
+    for (const QPushButton *button : {about, close}) {
+        QVERIFY2(w->rect().contains(button->geometry()), qPrintable(button->text()));
+        QVERIFY2(button->geometry().top() > text->geometry().bottom(), qPrintable(button->text()));
+    }
+    QVERIFY(about->geometry().right() < close->geometry().left());
+    QCOMPARE(about->geometry().center().y(), close->geometry().center().y());
+    // A click where Close shows reaches it.
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, close->geometry().center());
+    QTRY_VERIFY(!w->isVisible());
 }
 
 void TestHelp::keysAsInReadme()
