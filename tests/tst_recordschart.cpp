@@ -441,6 +441,34 @@ void TestRecordsChart::followsTheFont()
     const auto legend = inkRuns(image, 0, 2 * unit, paper);
     QVERIFY(!legend.empty());
     QVERIFY(legend.back().second < chart.width() - 1);
+    // The first swatch is centred on the line of its name: the name's capital Y
+    // gives the line's top, from its ink's top.
+    const QRgb blue = RecordsChart::colour(Series::Player).rgb();
+    QRect swatch;
+    for (int y = 0; y < 2 * unit; ++y) {
+        for (int x = 0; x < chart.width(); ++x) {
+            if (image.pixel(x, y) == blue)
+                swatch |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!swatch.isEmpty());
+    const auto name = inkRuns(image, swatch.top() - unit / 2, swatch.bottom() + unit / 2, paper);
+    const auto y = std::find_if(name.begin(), name.end(),
+        [&](const std::pair<int, int> &run) { return run.first > swatch.right(); });
+    QVERIFY(y != name.end());
+    int capTop = image.height();
+    for (int row = swatch.top() - unit / 2; row <= swatch.bottom() && capTop == image.height();
+         ++row) {
+        for (int x = y->first; x <= y->second; ++x) {
+            const QColor c(image.pixel(x, row));
+            if (image.pixel(x, row) != paper && c.saturation() < 60 && c.lightness() < 160)
+                capTop = row;
+        }
+    }
+    const QFontMetrics metrics = chart.fontMetrics();
+    const int lineTop = capTop - (metrics.ascent() - metrics.capHeight());
+    const int offCentre = (swatch.top() - lineTop) - (lineTop + unit - 1 - swatch.bottom());
+    QVERIFY2(qAbs(offCentre) <= 2, qPrintable(QStringLiteral("%1").arg(offCentre)));
     // The axis: labels with space between them, none as wide as two.
     const QRect first = chart.columnRect(0);
     const auto axis = inkRuns(image, first.bottom() - unit, first.bottom() + 1, paper);
