@@ -2,7 +2,8 @@
 // during the match that ends the game is set aside, and only a close among it
 // counts, once the box is closed; a close asked for while the box is up closes
 // it and ends the program; the repeats of a key held across the box's close
-// act on nothing.
+// act on nothing; the box's window of its own gives none to the window's
+// controls.
 #include "FormControls.h"
 #include "FormProbes.h"
 #include "StringGrid.h"
@@ -51,6 +52,7 @@ private slots:
     void closeWhileBoxIsUp();
     void heldKeyActsOnNothing_data();
     void heldKeyActsOnNothing();
+    void boxLeavesControlsWithoutWindows();
 
 private:
     void ask(const QString &input);
@@ -203,6 +205,22 @@ void TestFormBoundary::heldKeyActsOnNothing()
     sendKey(form, true, fresh);
     sendKey(form, false, fresh);
     QVERIFY(m_form->puzzle().pick1() != -1 || m_form->puzzle().pick2() != -1);
+}
+
+void TestFormBoundary::boxLeavesControlsWithoutWindows()
+{
+    // The box has a window of its own from the start. The window's controls
+    // keep painting into the window's: on Wayland a control with a window of
+    // its own is a surface of its own, and what it painted there went unseen.
+    playToLastPause();
+    QTRY_VERIFY(verdictBox());
+    QVERIFY(verdictBox()->internalWinId());
+    const auto controls = m_form->findChildren<QWidget *>();
+    for (const QWidget *control : controls) {
+        if (!control->isWindow() && control->window() == m_form)
+            QVERIFY2(!control->internalWinId(),
+                qPrintable(control->objectName() + u' ' + control->metaObject()->className()));
+    }
 }
 
 QTEST_MAIN(TestFormBoundary)

@@ -1,5 +1,6 @@
 #include "DestroyWatch.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -73,6 +74,12 @@ private:
 
 void closeWhenDestroyed(QWidget *widget)
 {
-    widget->winId(); // gives the widget its window
+    // Gives the widget its window, and only it: Qt would give one to each
+    // other child of a dialog's parent as well, which on Wayland is a surface
+    // of its own whose paint never shows.
+    const bool siblings = QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    widget->winId();
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, siblings);
     new DestroyWatch(widget);
 }
