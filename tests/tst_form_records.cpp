@@ -83,6 +83,7 @@ private slots:
     void statisticsFollowTheGames();
     void statisticsWindowFits_data();
     void statisticsWindowFits();
+    void reopenedStatisticsFitTheirChart();
 
 private:
     void startForm();
@@ -493,6 +494,42 @@ void TestFormRecords::statisticsWindowFits()
     window->close();
     m_form.reset();
     QApplication::setFont(before);
+}
+
+void TestFormRecords::reopenedStatisticsFitTheirChart()
+{
+    // Short games, then longer ones that another instance kept while the
+    // window was closed: reopened, the window is as wide as one opened afresh
+    // on the same records, its chart not squeezed to the old number of columns.
+    QVERIFY(QDir().mkpath(QFileInfo(recordsPath()).absolutePath()));
+    QByteArray records = RecordHeader + '\n';
+    for (int i = 0; i < 3; ++i)
+        records += "2026-05-01T10:20:00Z\t7\t12\tminimum\n";
+    writeFile(recordsPath(), records);
+    startForm();
+    QWidget *window = openStatistics();
+    QVERIFY(window);
+    window->close();
+    for (int i = 0; i < 3; ++i)
+        records += "2026-05-02T10:20:00Z\t25\t16\tover-goal\n";
+    writeFile(recordsPath(), records);
+    window = openStatistics();
+    QVERIFY(window);
+    QTRY_COMPARE(figuresShown(window).value(0), QStringLiteral("Games finished: 6"));
+    window->close();
+    window = openStatistics();
+    QVERIFY(window);
+    const QSize reopened = window->size();
+    const int columns
+        = int(window->findChild<RecordsChart *>(QStringLiteral("RecordsChart"))->columns().size());
+    QCOMPARE(columns, 25 - 7 + 1);
+
+    m_form.reset();
+    startForm();
+    window = openStatistics();
+    QVERIFY(window);
+    QCOMPARE(figuresShown(window).value(0), QStringLiteral("Games finished: 6"));
+    QCOMPARE(reopened, window->size());
 }
 
 QTEST_MAIN(TestFormRecords)

@@ -130,6 +130,8 @@ private slots:
     void keysMoveBetweenColumns();
     void followsTheFont_data();
     void followsTheFont();
+    void anUprightCountStaysOverItsBar_data();
+    void anUprightCountStaysOverItsBar();
 
 private:
     const std::map<int, int> m_player {{13, 2}, {15, 4}, {16, 1}};
@@ -525,6 +527,57 @@ void TestRecordsChart::followsTheFont()
     QVERIFY(labels.back().second < chart.width() - 1);
     QVERIFY(labels.back().second - labels.back().first
         >= chart.fontMetrics().horizontalAdvance(QStringLiteral("30")));
+}
+
+void TestRecordsChart::anUprightCountStaysOverItsBar_data()
+{
+    QTest::addColumn<int>("points"); // 0 for the font as it is
+    QTest::newRow("as it is") << 0;
+    QTest::newRow("20 points") << 20;
+}
+
+void TestRecordsChart::anUprightCountStaysOverItsBar()
+{
+    // Three digits are wider than a bar: each count stands upright over its
+    // own bar, its foot just above it, and never across the bar beside it.
+    QFETCH(int, points);
+    RecordsChart chart;
+    if (points) {
+        QFont font = chart.font();
+        font.setPointSize(points);
+        chart.setFont(font);
+    }
+    chart.setCounts({{12, 1}, {13, 250}, {14, 1}}, {{13, 240}});
+    chart.resize(chart.sizeHint());
+    const QImage image = rendered(chart);
+    const QRect player = chart.bar(Series::Player, 13);
+    const QRect program = chart.bar(Series::Program, 13);
+    const QRect column = chart.columnRect(chart.columnOf(13));
+    // Above the taller bar only these two counts have ink.
+    const auto runs = inkRuns(image, column.top(), player.top(), image.pixel(0, 0));
+    QCOMPARE(int(runs.size()), 2);
+    const int gap = (column.width() - player.width() - program.width()) / 2;
+    for (int i = 0; i < 2; ++i) {
+        const QRect bar = i == 0 ? player : program;
+        const auto [left, right] = runs[std::size_t(i)];
+        QVERIFY2(bar.left() - gap <= left && right <= bar.right() + gap,
+            qPrintable(QStringLiteral("ink %1-%2 over a bar %3-%4")
+                           .arg(left)
+                           .arg(right)
+                           .arg(bar.left())
+                           .arg(bar.right())));
+    }
+    // The foot: the lowest ink of the player's count just above its bar.
+    int foot = column.top();
+    for (int y = column.top(); y < player.top(); ++y) {
+        for (int x = runs[0].first; x <= runs[0].second; ++x) {
+            const QColor c(image.pixel(x, y));
+            if (c.saturation() < 60 && c.lightness() < 160)
+                foot = y;
+        }
+    }
+    QVERIFY2(
+        player.top() - foot <= chart.fontMetrics().height() / 2, qPrintable(QString::number(foot)));
 }
 
 QTEST_MAIN(TestRecordsChart)
