@@ -117,9 +117,11 @@ class Output:
         self.park()
 
     def park(self):
-        """The pointer in the output's bottom right corner, which grab() leaves out
-        (moved there anew: weston hears of a move only)."""
-        for offset in (8, 1):
+        """The pointer in the output's bottom right corner, which grab() leaves out.
+        It comes from beyond the output, on the larger X screen: weston takes
+        the pointer's place as it enters, then follows its moves (where it
+        missed the pointer on the output when mapped, its clicks went astray)."""
+        for offset in (-8, 8, 1):
             xtest.fake_input(self.display, X.MotionNotify, x=self.width - offset,
                              y=self.height - offset)
         self.display.sync()
