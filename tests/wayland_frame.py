@@ -19,7 +19,9 @@ checks, with the pointer and keys on weston's output:
   the instructions, the player rows, the log and the buttons stay in view as
   they were;
 - the verdict box maximized by weston's key: it comes back to its size, the
-  program lives on, the box closes by its OK button and a new puzzle starts.
+  program lives on, the box closes by its OK button and a new puzzle starts;
+- after the verdict box the window draws the new puzzle, and a match played
+  on it shows in the log and on the board.
 
 Each picture it compares is taken once the program's state is on the output:
 the title bars drawn as the keys are, the focus ring gone, the picks cleared.
@@ -456,6 +458,28 @@ class Frame:
         frame = (right + 1 - size[0] - 2 * SIDE, top, right, top + size[1] + TOP + SIDE - 1)
         return frame if image.alike(rows[0], rows[1], covered=frame) else None
 
+    def check_after_verdict(self):
+        """The window draws the new puzzle after the verdict box: its empty
+        board, then a match's log line and the board row it starts."""
+        reader = self.reader
+        reader.known.clear()
+        reader.matches = 0
+        board = [self.on_output(row) for row in reader.board]
+        log = self.on_output(reader.log)
+        fresh = Image(self.output.stable(
+            "the new puzzle's empty board drawn",
+            lambda image: image.data if all(image.alike(row, board[-1]) for row in board) else None),
+            self.output.width, self.output.height)
+        reader.play("A", "B")
+
+        def drawn(image):
+            return (image.block(log) != fresh.block(log)
+                    and not image.alike(board[0], board[-1]))
+        self.output.stable("the match drawn in the log and on the board's first row",
+                           lambda image: image.data if drawn(image) else None)
+        self.alive()
+        print("after the verdict box: the new puzzle drawn, and a match on it")
+
 
 def play(reader):
     output = Output()
@@ -464,7 +488,7 @@ def play(reader):
     box = frame.check_maximize()
     frame.check_known_results(box)
     frame.check_verdict_box()
-    frame.alive()
+    frame.check_after_verdict()
 
 
 def main():
