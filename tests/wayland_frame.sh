@@ -28,18 +28,22 @@ export WAYLAND_DISPLAY=quillory-frame
 weston --config="$xsession_work/weston.ini" --backend=x11-backend.so --use-pixman \
     --width=1024 --height=768 --socket="$WAYLAND_DISPLAY" >"$xsession_work/weston.log" 2>&1 &
 xsession_pids+=($!)
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
-    sleep 0.1
-done
-if [ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]; then
+if ! xsession_until $! test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"; then
     echo "FAIL: weston did not start"
     cat "$xsession_work/weston.log"
     exit 1
 fi
 
+# The pictures of a failed wait are kept, outside the scratch folder.
+pictures=$(mktemp -d -t wayland_frame.XXXXXX)
 status=0
 timeout -k 10 200 bash -c "$(declare -f xsession_with_bus); xsession_with_bus \"\$@\"" _ \
-    env PYTHONPATH="$here" /usr/bin/python3 "$here/wayland_frame.py" "$program" || status=$?
+    env PYTHONPATH="$here" WAYLAND_FRAME_PICTURES="$pictures" \
+    /usr/bin/python3 "$here/wayland_frame.py" "$program" || status=$?
 [ "$status" -ne 124 ] || echo "FAIL: no result within 200 s"
+if [ "$status" -eq 0 ] || [ -z "$(ls -A "$pictures")" ]; then
+    rm -rf "$pictures"
+else
+    echo "pictures of the failure kept in $pictures"
+fi
 exit "$status"
