@@ -1,7 +1,6 @@
-// Writing the records file: appends, repairs and resets on real files in a
-// temporary folder, with real processes killed while they write, a real full
-// disk, and a preloaded shim (syscall_shim) where only a failing disk shows.
-#include "FileLock.h"
+// Writing the records file in this process: appends, repairs and resets on
+// real files in a temporary folder. Writers in other processes, killed or
+// holding the lock, and failing disks are in tst_recordfile_processes.
 #include "GameRecord.h"
 #include "PermissionsObeyed.h"
 #include "RecordFile.h"
@@ -11,145 +10,28 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
-
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-// Writes a file from a child process, where QTest's checks do not run.
-bool put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-void print(const QString &text)
-{
-    std::fputs(qPrintable(text + u'\n'), stdout);
-    std::fflush(stdout);
-}
-
-// The processes the tests start: the program's own calls, one per mode.
-int child(const QStringList &args)
-{
-    const QString mode = args.value(0);
-    const QString folder = args.value(1);
-    const RecordFile file(folder);
-    if (mode == QLatin1String("append")) {
-        // `count` records (without end for -1) whose match count names the writer.
-        for (int i = 0, count = args.value(3).toInt(); count < 0 || i < count; ++i) {
-            GameRecord record = givenUp(args.value(2).toInt());
-            if (!file.append(record).isEmpty())
-                return 1;
-        }
-        return 0;
-    }
-    if (mode == QLatin1String("once")) {
-        GameRecord record = givenUp(3);
-        print(file.append(record));
-        return 0;
-    }
-    if (mode == QLatin1String("repair")) {
-        print(file.setAside().error);
-        return 0;
-    }
-    if (mode == QLatin1String("repairs")) {
-        // Round after round: a file with one damaged line, named by its round, repaired.
-        for (int round = 0;; ++round) {
-            const QByteArray damaged = "damaged " + QByteArray::number(round) + '\n';
-            if (!put(file.path() + ".new", RecordHeader + '\n' + Finished1 + '\n' + damaged)
-                || ::rename(QFile::encodeName(file.path() + ".new").constData(),
-                       QFile::encodeName(file.path()).constData())
-                    != 0)
-                return 1;
-            if (!file.setAside().error.isEmpty())
-                return 1;
-        }
-    }
-    if (mode == QLatin1String("hold")) {
-        const FileLock lock(file.lockPath(), 0);
-        print(lock.locked() ? QStringLiteral("locked") : lock.error());
-        ::pause();
-        return 0;
-    }
-    if (mode == QLatin1String("read")) {
-        // Reads on the disk as the shim makes it, then once it is well again:
-        // after each, the error, then the records, games given up and damaged lines.
-        RecordReader reader(file.path());
-        for (int round = 0; round < 2; ++round) {
-            print(reader.update());
-            const RecordFigures figures = reader.figures();
-            print(QStringLiteral("%1 %2 %3")
-                      .arg(figures.finished + figures.givenUp)
-                      .arg(figures.givenUp)
-                      .arg(reader.damaged()));
-            ::unsetenv("QUILLORY_SHIM_FAIL_READ");
-        }
-        return 0;
-    }
-    if (mode == QLatin1String("full")) {
-        // On a disk of its own, 64 KiB, full: a record, then a repair.
-        if (::mount("none", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
-            return 77;
-        // A file that fills its last block: the next line needs one more.
-        QByteArray records = RecordHeader + '\n' + Finished1 + "\ngarbage\n";
-        records += QByteArray(4096 - records.size(), '\n');
-        if (!put(file.path(), records))
-            return 1;
-        QFile filler(folder + QStringLiteral("/filler"));
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return 1;
-        for (const QByteArray block(4096, 'x'); filler.write(block) == block.size();) { }
-        filler.close();
-        GameRecord record = givenUp(3);
-        print(file.append(record));
-        print(file.setAside().error);
-        return 0;
-    }
-    return 2;
-}
-
-} // namespace
 
 class TestRecordFile : public QObject
 {
     Q_OBJECT
 
-public:
-    QString self;
-
 private slots:
     void init();
     void readBack();
-    void twoWritersKeepAllApart();
     void stampedAfterTheLastRecord();
-    void killedWriterLeavesWholeLines();
     void appendAfterAnyEnding_data();
     void appendAfterAnyEnding();
     void setAside_data();
     void setAside();
     void setAsideKeepsALink();
     void setAsideOnce();
-    void killedRepairSetsAsideOnce();
-    void unwritable_data();
-    void unwritable();
-    void fullDisk();
-    void failedSync();
-    void failedRead();
-    void foldersSynced();
     void writeOnlyFile();
     void defaultFolder_data();
     void defaultFolder();
@@ -158,9 +40,6 @@ private slots:
     void moveAsideNumbersWithinASecond();
 
 private:
-    QProcess *start(const QStringList &args, const QStringList &env = {});
-    QString runOnce(const QString &mode, const QStringList &env = {});
-
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_folder;
 };
@@ -170,29 +49,6 @@ void TestRecordFile::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_folder = m_dir->filePath(QStringLiteral("quillory"));
-}
-
-QProcess *TestRecordFile::start(const QStringList &args, const QStringList &env)
-{
-    auto *process = new QProcess(this);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &variable : env)
-        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-    process->setProcessEnvironment(environment);
-    process->start(self, args);
-    return process;
-}
-
-// Runs one call in a child process with the shim preloaded; returns what it printed.
-QString TestRecordFile::runOnce(const QString &mode, const QStringList &env)
-{
-    QProcess *p = start({mode, m_folder},
-        env
-            + QStringList {QStringLiteral("LD_PRELOAD=" QUILLORY_SHIM),
-                QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")});
-    if (!p->waitForFinished(30000) || p->exitCode() != 0)
-        return QStringLiteral("child failed: ") + QString::fromLocal8Bit(p->readAllStandardError());
-    return QString::fromLocal8Bit(p->readAllStandardOutput()).trimmed();
 }
 
 void TestRecordFile::readBack()
@@ -221,34 +77,6 @@ void TestRecordFile::readBack()
     QCOMPARE(reader.damaged(), 0);
 }
 
-void TestRecordFile::twoWritersKeepAllApart()
-{
-    QProcess *a
-        = start({QStringLiteral("append"), m_folder, QStringLiteral("1"), QStringLiteral("200")});
-    QProcess *b
-        = start({QStringLiteral("append"), m_folder, QStringLiteral("2"), QStringLiteral("200")});
-    for (QProcess *p : {a, b}) {
-        QVERIFY(p->waitForFinished(60000));
-        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p->exitCode(), 0);
-    }
-    const QList<QByteArray> lines = linesOf(RecordFile(m_folder).path());
-    QCOMPARE(lines.size(), 401);
-    int byWriter[3] = {};
-    std::int64_t previous = 0;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const auto record = GameRecord::parse(lines[i].toStdString());
-        QVERIFY2(record, lines[i].constData());
-        ++byWriter[record->matches];
-        // Every line its own, games of the same second included: times only grow.
-        const std::int64_t time = GameRecord::timeValue(record->time).value();
-        QVERIFY2(time > previous, lines[i].constData());
-        previous = time;
-    }
-    QCOMPARE(byWriter[1], 200);
-    QCOMPARE(byWriter[2], 200);
-}
-
 void TestRecordFile::stampedAfterTheLastRecord()
 {
     // A clock set back: the next record is still later than the last one.
@@ -259,38 +87,6 @@ void TestRecordFile::stampedAfterTheLastRecord()
     QCOMPARE(file.append(record), QString());
     QCOMPARE(record.time, std::string("3000-01-01T00:00:00.000000Z"));
     QCOMPARE(linesOf(file.path()).last(), QByteArray(record.line().c_str()));
-}
-
-void TestRecordFile::killedWriterLeavesWholeLines()
-{
-    const RecordFile file(m_folder);
-    for (int round = 0; round < 5; ++round) {
-        QProcess *p = start(
-            {QStringLiteral("append"), m_folder, QStringLiteral("1"), QStringLiteral("-1")});
-        QVERIFY(p->waitForStarted());
-        // Until it has written some, at a different moment each round.
-        const qint64 least = 2000 + round * 3000;
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file.path()).size() > least, 20000);
-        // It works until killed; a child already gone has no process to kill, and
-        // kill(0) would end this test's whole process group.
-        QVERIFY2(p->state() == QProcess::Running, "the child ended before it was killed");
-        p->kill();
-        QVERIFY(p->waitForFinished());
-        QCOMPARE(p->exitStatus(), QProcess::CrashExit);
-
-        const QList<QByteArray> lines = contents(file.path()).split('\n');
-        QCOMPARE(lines.first(), RecordHeader);
-        QCOMPARE(lines.last(), QByteArray()); // the file ends with a whole line
-        for (qsizetype i = 1; i + 1 < lines.size(); ++i)
-            QVERIFY2(GameRecord::parse(lines[i].toStdString()), lines[i].constData());
-        // The killed writer holds no lock: the next record goes in.
-        GameRecord next = givenUp(2);
-        QCOMPARE(file.append(next), QString());
-        RecordReader reader(file.path());
-        QCOMPARE(reader.update(), QString());
-        QCOMPARE(reader.damaged(), 0);
-        QCOMPARE(reader.figures().givenUp, int(lines.size() - 1));
-    }
 }
 
 void TestRecordFile::appendAfterAnyEnding_data()
@@ -427,184 +223,6 @@ void TestRecordFile::setAsideOnce()
     QCOMPARE(contents(file.path()), RecordHeader + '\n' + Finished1 + '\n');
 }
 
-void TestRecordFile::killedRepairSetsAsideOnce()
-{
-    // Repairs killed at any moment: each damaged line ends up set aside once,
-    // and none is lost.
-    const RecordFile file(m_folder);
-    QVERIFY(QDir().mkpath(m_folder));
-    for (int round = 0; round < 20; ++round) {
-        QProcess *p = start({QStringLiteral("repairs"), m_folder});
-        QVERIFY(p->waitForStarted());
-        // Once its first file is there, at a different moment each round.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file.path()), 20000);
-        QTest::qWait(round * 7);
-        QVERIFY2(p->state() == QProcess::Running, "the child ended before it was killed");
-        p->kill();
-        QVERIFY(p->waitForFinished());
-        QFile::remove(file.path() + ".new");
-        QCOMPARE(file.setAside().error, QString()); // what the killed one left
-        QHash<QByteArray, int> copies;
-        for (const QByteArray &line : linesOf(file.damagedPath()))
-            ++copies[line];
-        for (auto it = copies.cbegin(); it != copies.cend(); ++it)
-            QVERIFY2(it.value() == 1, it.key().constData());
-        const QList<QByteArray> lines = linesOf(file.path());
-        QCOMPARE(lines, (QList<QByteArray> {RecordHeader, Finished1}));
-        QFile::remove(file.damagedPath());
-        QFile::remove(file.path());
-    }
-}
-
-void TestRecordFile::unwritable_data()
-{
-    QTest::addColumn<QString>("blocker");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("a file where the folder should be") << "file"
-                                                       << "is not a folder";
-    QTest::newRow("a read-only folder")
-        << "read-only" << QString::fromLocal8Bit(std::strerror(EACCES));
-    QTest::newRow("a FIFO where the file should be") << "fifo"
-                                                     << "is not a plain file";
-    QTest::newRow("a device where the file should be") << "device"
-                                                       << "is not a plain file";
-    QTest::newRow("a folder where the lock should be")
-        << "lock folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
-    QTest::newRow("the lock held by another program")
-        << "held"
-        << "the records are locked by another program";
-}
-
-void TestRecordFile::unwritable()
-{
-    QFETCH(QString, blocker);
-    QFETCH(QString, reason);
-    const RecordFile file(m_folder);
-    QProcess *holder = nullptr;
-    if (blocker == QLatin1String("file")) {
-        writeFile(m_folder, "not a folder\n");
-    } else {
-        QVERIFY(QDir().mkpath(m_folder));
-    }
-    if (blocker == QLatin1String("read-only"))
-        QVERIFY(QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner));
-    else if (blocker == QLatin1String("fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(file.path()).constData(), 0644), 0);
-    else if (blocker == QLatin1String("device"))
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), file.path()));
-    else if (blocker == QLatin1String("lock folder"))
-        QVERIFY(QDir().mkpath(file.lockPath()));
-    if (blocker == QLatin1String("held")) {
-        holder = start({QStringLiteral("hold"), m_folder});
-        QVERIFY(holder->waitForReadyRead(10000));
-        QCOMPARE(holder->readLine().trimmed(), QByteArray("locked"));
-    }
-    const PermissionsObeyed obeyed;
-    GameRecord record = givenUp(3);
-    const QString why = file.append(record);
-    QVERIFY2(why.contains(reason), qPrintable(why));
-    if (holder) {
-        holder->kill();
-        holder->waitForFinished();
-    }
-    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    RecordReader reader(file.path());
-    reader.update();
-    QCOMPARE(reader.figures().givenUp, 0);
-}
-
-void TestRecordFile::fullDisk()
-{
-    QVERIFY(QDir().mkpath(m_folder));
-    QProcess p;
-    p.start(
-        QStringLiteral("unshare"), {QStringLiteral("-rm"), self, QStringLiteral("full"), m_folder});
-    QVERIFY(p.waitForFinished(30000));
-    const QByteArray err = p.readAllStandardError();
-    if (p.exitCode() == 77 || err.startsWith("unshare:") || p.error() == QProcess::FailedToStart)
-        QSKIP("no disk of its own to fill here (unshare -rm and a tmpfs)");
-    QVERIFY2(p.exitCode() == 0, err.constData());
-    const QStringList said = QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n');
-    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
-    // The record, then the repair: each says the system's reason.
-    QVERIFY2(
-        said.value(0).startsWith(QLatin1String("cannot write ")) && said.value(0).contains(noSpace),
-        qPrintable(said.join(u'|')));
-    QVERIFY2(said.value(1).startsWith(QLatin1String("cannot rewrite "))
-            && said.value(1).contains(noSpace),
-        qPrintable(said.join(u'|')));
-}
-
-void TestRecordFile::failedSync()
-{
-    // A game is kept only once its line is on disk: a failed sync undoes it.
-    const RecordFile file(m_folder);
-    QVERIFY(QDir().mkpath(m_folder));
-    writeFile(file.path(), RecordHeader + '\n' + Finished1 + '\n');
-    const QString why
-        = runOnce(QStringLiteral("once"), {QStringLiteral("QUILLORY_SHIM_FAIL=games.tsv")});
-    QVERIFY2(why.startsWith(QLatin1String("cannot write "))
-            && why.contains(QString::fromLocal8Bit(std::strerror(EIO))),
-        qPrintable(why));
-    QCOMPARE(contents(file.path()), RecordHeader + '\n' + Finished1 + '\n');
-    // A repair whose copy cannot be synced changes nothing.
-    writeFile(file.path(), RecordHeader + "\nx\n");
-    const QString repair
-        = runOnce(QStringLiteral("repair"), {QStringLiteral("QUILLORY_SHIM_FAIL=games.tsv")});
-    QVERIFY2(repair.startsWith(QLatin1String("cannot rewrite ")), qPrintable(repair));
-    QCOMPARE(contents(file.path()), RecordHeader + "\nx\n");
-    QVERIFY(!QFileInfo::exists(file.damagedPath()) || contents(file.damagedPath()).isEmpty());
-}
-
-void TestRecordFile::failedRead()
-{
-    // A read that fails midway counts nothing of what it read before: the
-    // Statistics window, which says it cannot read them, draws no chart from
-    // half the records, and no repair starts on a failing disk. The next read,
-    // on a disk well again, counts the file whole.
-    const RecordFile file(m_folder);
-    QVERIFY(QDir().mkpath(m_folder));
-    QByteArray records = RecordHeader + "\nx\n";
-    const int games = 3000; // past the first 64 KiB
-    for (int i = 0; i < games; ++i)
-        records += GivenUp1 + '\n';
-    QVERIFY(records.size() > 65536);
-    writeFile(file.path(), records);
-    const QStringList rounds = runOnce(
-        QStringLiteral("read"), {QStringLiteral("QUILLORY_SHIM_FAIL_READ=65536:games.tsv")})
-                                   .split(u'\n');
-    QVERIFY2(rounds.size() == 4, qPrintable(rounds.join(u'|')));
-    QVERIFY2(rounds[0].startsWith(QLatin1String("cannot read "))
-            && rounds[0].contains(QString::fromLocal8Bit(std::strerror(EIO))),
-        qPrintable(rounds[0]));
-    QCOMPARE(rounds[1], QStringLiteral("0 0 0"));
-    QCOMPARE(rounds[2], QString());
-    QCOMPARE(rounds[3], QStringLiteral("%1 %1 1").arg(games));
-}
-
-void TestRecordFile::foldersSynced()
-{
-    // The file's data, and its folder once it is created there or renamed into it.
-    const RecordFile file(m_folder);
-    const QString log = m_dir->filePath(QStringLiteral("syncs"));
-    const QString logging = QStringLiteral("QUILLORY_SHIM_LOG=") + log;
-    QCOMPARE(runOnce(QStringLiteral("once"), {logging}), QString());
-    const QString real = QFileInfo(m_folder).canonicalFilePath();
-    QStringList synced = QString::fromLocal8Bit(contents(log)).split(u'\n', Qt::SkipEmptyParts);
-    QVERIFY2(synced.contains(QStringLiteral("fdatasync ") + real + QStringLiteral("/games.tsv")),
-        qPrintable(synced.join(u'|')));
-    QVERIFY2(synced.contains(QStringLiteral("fsync ") + real), qPrintable(synced.join(u'|')));
-
-    QVERIFY(QFile::remove(log));
-    writeFile(file.path(), RecordHeader + "\nx\n");
-    QCOMPARE(runOnce(QStringLiteral("repair"), {logging}), QString());
-    synced = QString::fromLocal8Bit(contents(log)).split(u'\n', Qt::SkipEmptyParts);
-    QVERIFY2(synced.contains(QStringLiteral("fsync ") + real), qPrintable(synced.join(u'|')));
-    QVERIFY2(
-        synced.contains(QStringLiteral("fdatasync ") + real + QStringLiteral("/games.tsv.damaged")),
-        qPrintable(synced.join(u'|')));
-}
-
 void TestRecordFile::writeOnlyFile()
 {
     // A file that can be written but not read takes the game; only reading it fails.
@@ -714,20 +332,5 @@ void TestRecordFile::moveAsideNumbersWithinASecond()
         QCOMPARE(contents(m_folder + u'/' + name.arg(stamp)), QByteArray("earlier\n"));
 }
 
-int main(int argc, char *argv[])
-{
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const QStringList modes {QStringLiteral("append"), QStringLiteral("once"),
-        QStringLiteral("repair"), QStringLiteral("repairs"), QStringLiteral("hold"),
-        QStringLiteral("full"), QStringLiteral("read")};
-    if (!args.isEmpty() && modes.contains(args.first()))
-        return child(args);
-    QCoreApplication app(argc, argv);
-    TestRecordFile test;
-    test.self = QCoreApplication::applicationFilePath();
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(TestRecordFile)
 #include "tst_recordfile.moc"
