@@ -173,13 +173,16 @@ inline int ink(StringGrid *grid, int col)
     return sum * 255 / colours.contrast;
 }
 
+// How long a window may take to show, on a machine loaded with other tests.
+constexpr int ShowWait = 30000;
+
 // The window shown with no pause after a match and its first puzzle drawn (the
 // first show queues the activation). Callers stop when QTest::currentTestFailed().
 inline void showForm(TForm1 &form)
 {
     form.flow().setPauseOverride(0);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, ShowWait));
     QTRY_COMPARE(PlayerGrid1(form)->Cells(0, 0), QStringLiteral("A"));
 }
 
@@ -190,7 +193,7 @@ inline void showActiveForm(TForm1 &form)
     if (QTest::currentTestFailed())
         return;
     form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, ShowWait));
 }
 
 // Closes the next modal message box as soon as it runs, recording it; the

@@ -112,7 +112,10 @@ class Game:
         # Tab from the instructions to the first player row.
         for _ in range(6):
             mark = self.press("Tab")
-            _, heard, _ = self.hear("the next control", r"(?!tab ).+", mark)
+            # What follows this Tab's echo: a control's last words can come
+            # after the next press, and would be taken for the next control.
+            echo, _, _ = self.hear("the Tab key's echo", r"tab\s*", mark)
+            _, heard, _ = self.hear("the next control", r"(?!tab ).+", echo + 1)
             if heard.text == "Player #1.":
                 self.row = 0
                 return

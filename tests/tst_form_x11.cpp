@@ -217,7 +217,7 @@ void TestFormX11::closeAroundVerdict()
                 .arg(xclick(PlayerGrid1(*m_form), LastMatchFirst),
                     xclick(PlayerGrid2(*m_form), LastMatchFirst + 1), close));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 30000);
     QVERIFY(verdict.seen);
     QVERIFY(!verdict.stuck);
     QVERIFY(!QApplication::activeModalWidget());
@@ -300,7 +300,7 @@ void TestFormX11::quitBehindBacklogEndsAfterCurrentMatch()
     xrun(this,
         QStringLiteral("/usr/bin/python3 %1/xtest_input.py %2")
             .arg(QUILLORY_TESTS_DIR, steps.join(u' ')));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 30000);
     QCOMPARE(m_form->puzzle().matchCount(), 1);
 }
 

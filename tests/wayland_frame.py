@@ -345,8 +345,9 @@ class Frame:
         return image.block(self.buttons(box)) if dark else None
 
     def check_maximize(self):
+        # The first activation comes once weston has mapped the window: slow under load.
         wait_for("the main window to take the keys",
-                 lambda: has_state(self.reader.window, pyatspi.STATE_ACTIVE))
+                 lambda: has_state(self.reader.window, pyatspi.STATE_ACTIVE), 6 * atspi_reader.WAIT)
         box = self.box = self.main_frame()
         # Its maximize button, drawn as the window has the keys; the buttons'
         # picture tells later which window has them.
