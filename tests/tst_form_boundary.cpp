@@ -153,6 +153,8 @@ void TestFormBoundary::closeWhileBoxIsUp()
     playToLastPause();
     QTRY_VERIFY(verdictBox());
     const QPointer<QMessageBox> box = verdictBox();
+    // The keys reach the box once it has them; before, they go to the blocked window.
+    QTRY_VERIFY_WITH_TIMEOUT(box->isActiveWindow(), ShowWait);
     ask(input);
     QTRY_VERIFY(!box);
     QVERIFY(!m_form->isVisible());
